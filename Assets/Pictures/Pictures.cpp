@@ -1,0 +1,3 @@
+#include "AssetSteps.h"
+
+bool generatePictures(const std::string&) { return true; }

@@ -1,0 +1,3 @@
+#include "AssetSteps.h"
+
+bool generateSounds(const std::string&) { return true; }

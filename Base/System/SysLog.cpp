@@ -1,0 +1,3 @@
+#include "SysLog.h"
+
+std::ofstream game_log_file;
