@@ -43,6 +43,9 @@ enum tr_color_type {
 
 const int TR_COLOR_COUNT = 18;
 
+// White, 5 and 1 go with any colour when a piece is put on a doll.
+inline bool isNeutralColor(int color) { return color == TR_COLOR_WHITE || color == 5 || color == 1; }
+
 enum tr_skill_level_type { TR_SKILL_EASY = 0, TR_SKILL_MEDIUM = 1, TR_SKILL_HARD = 2 };
 
 #endif

@@ -18,12 +18,21 @@ if ((${#missing[@]} > 0)); then
   echo "Installing: ${missing[*]}"
   if [ "$(id -u)" -eq 0 ]; then
     as_root=(env)
-  else
+  elif command -v sudo >/dev/null; then
     as_root=(sudo env)
+  else
+    echo "setup.sh: installing packages needs root; run it as root or through sudo" >&2
+    exit 1
   fi
   "${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get update -q
   "${as_root[@]}" DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$ROOT" -B "$BUILD" "$@" >/dev/null
-cmake --build "$BUILD" -j "$(nproc)"
+# Run through sudo, the build still belongs to the user who asked for it.
+as_user=()
+if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "${SUDO_USER}" != root ]; then
+  as_user=(sudo -u "$SUDO_USER" --)
+fi
+
+"${as_user[@]}" cmake -S "$ROOT" -B "$BUILD" "$@" >/dev/null
+"${as_user[@]}" cmake --build "$BUILD" -j "$(nproc)"

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "ShpRecordIo.h"
-#include "SysLog.h"
 
 double ShpCoord::distance(const ShpCoord& other) const {
   const double dx = _x - other._x;
@@ -25,20 +24,12 @@ void ShpCoord::rotateXY(const ShpCoord& centre, double angle) {
 }
 
 int ShpCoord::read(std::ifstream& in) {
-  int result = 0;
-  std::string token;
-  if (!ShpRecordIo::readToken(in, token)) return -1;
-  while (token != "</COORD>" && result == 0) {
-    if (token == "<X>" || token == "<Y>" || token == "<Z>") {
-      double& member = token == "<X>" ? _x : (token == "<Y>" ? _y : _z);
-      if (!ShpRecordIo::readField(in, member)) return -1;
-    } else {
-      SYS_LOG("Unknown tag: " << token);
-      result = -1;
-    }
-    if (!ShpRecordIo::readToken(in, token)) return -1;
-  }
-  return result;
+  return ShpRecordIo::readRecord(in, "</COORD>", [this, &in](const std::string& tag) {
+    if (tag == "<X>") return ShpRecordIo::readFieldResult(in, _x);
+    if (tag == "<Y>") return ShpRecordIo::readFieldResult(in, _y);
+    if (tag == "<Z>") return ShpRecordIo::readFieldResult(in, _z);
+    return ShpRecordIo::UNKNOWN_TAG;
+  });
 }
 
 int ShpCoord::write(std::ofstream& out) {

@@ -1,0 +1,417 @@
+#include "GphImage.h"
+
+#include <FreeImage.h>
+#include <SDL_image.h>
+#include <SDL_rotozoom.h>
+
+#include <cstring>
+
+#include "GphImageBmp.h"
+#include "GphImageJpg.h"
+#include "GphImagePcx.h"
+#include "GphImagePng.h"
+#include "GphUtils.h"
+#include "GphWindow.h"
+#include "ShpRecordIo.h"
+#include "SysLog.h"
+#include "SysSystem.h"
+
+std::map<std::string, GphImage*> GphImage::_images;
+unsigned int GphImage::_unique_id = 0;
+
+namespace {
+
+GphUtils::picture_header_type headerType(int format) {
+  static const GphUtils::picture_header_type TYPES[] = {GphUtils::HEADER_BMP, GphUtils::HEADER_JPG,
+                                                        GphUtils::HEADER_PCX, GphUtils::HEADER_PNG};
+  return TYPES[format];
+}
+
+FREE_IMAGE_FORMAT freeImageFormat(int format) {
+  static const FREE_IMAGE_FORMAT FORMATS[] = {FIF_BMP, FIF_JPEG, FIF_PCX, FIF_PNG};
+  return FORMATS[format];
+}
+
+bool isSaneSize(unsigned int length, unsigned int width) {
+  return length > 0 && width > 0 && length <= GphImage::MAX_PICTURE_SIDE &&
+         width <= GphImage::MAX_PICTURE_SIDE;
+}
+
+bool isPureBlack(const unsigned char* rgb) { return rgb[0] == 0 && rgb[1] == 0 && rgb[2] == 0; }
+
+// The extension after the last ".", or "" when there is none.
+bool extensionOf(const std::string& path, std::string& extension) {
+  const std::string::size_type dot = path.rfind('.');
+  if (dot == std::string::npos) return false;
+  extension = path.substr(dot + 1);
+  return true;
+}
+
+void logUnsupported(const std::string& path) {
+  SYS_LOG("ERROR! Unsupported image file type!");
+  SYS_LOG("Problem image: " << path);
+}
+
+}  // namespace
+
+GphImage::GphImage() = default;
+
+GphImage::GphImage(const std::string& filename, bool transparent)
+    : _filename(filename), _filename_id(filename), _transparent(transparent) {}
+
+GphImage::GphImage(SDL_Surface* surface, const std::string& filename, bool transparent)
+    : _surface(surface), _filename(filename), _transparent(transparent) {
+  _substitute_black_pixels = false;
+  _anti_aliasing = false;
+  if (_surface) {
+    setLength(static_cast<unsigned int>(_surface->w));
+    setWidth(static_cast<unsigned int>(_surface->h));
+    _color_depth = _surface->format->BitsPerPixel;
+  }
+  _filename_id = _filename + std::to_string(_unique_id++);
+  _images[_filename_id] = this;
+}
+
+GphImage::~GphImage() {
+  delete[] _pixels;
+  if (_surface) SDL_FreeSurface(_surface);
+}
+
+bool GphImage::usingSoftwareMode() {
+  const GphWindow* window = GphWindow::instance();
+  return window && !window->usingOpenGL();
+}
+
+GphImage* GphImage::createReader(const std::string& path, bool transparent) {
+  std::string extension;
+  if (!extensionOf(path, extension)) return nullptr;
+  GphImage* image = nullptr;
+  if (extension == "bmp" || extension == "BMP") {
+    image = GphUtils::create<GphImageBmp>(path, transparent);
+  } else if (extension == "jpg" || extension == "JPG") {
+    image = GphUtils::create<GphImageJpg>(path, transparent);
+  } else if (extension == "pcx" || extension == "PCX") {
+    image = GphUtils::create<GphImagePcx>(path, transparent);
+  } else if (extension == "png" || extension == "PNG") {
+    image = GphUtils::create<GphImagePng>(path, transparent);
+    // PNG pictures carry their own alpha channel.
+    image->setSubstituteBlackPixels(false);
+    image->setAntiAliasing(false);
+  } else {
+    logUnsupported(path);
+  }
+  return image;
+}
+
+GphImage* GphImage::createFromSurface(SDL_Surface* surface, const std::string& path, bool transparent) {
+  std::string extension;
+  extensionOf(path, extension);
+  if (extension == "bmp" || extension == "BMP")
+    return GphUtils::create<GphImageBmp>(surface, path, transparent);
+  if (extension == "jpg" || extension == "JPG")
+    return GphUtils::create<GphImageJpg>(surface, path, transparent);
+  if (extension == "pcx" || extension == "PCX")
+    return GphUtils::create<GphImagePcx>(surface, path, transparent);
+  if (extension == "png" || extension == "PNG")
+    return GphUtils::create<GphImagePng>(surface, path, transparent);
+  logUnsupported(path);
+  SDL_FreeSurface(surface);
+  return nullptr;
+}
+
+GphImage* GphImage::instance(const std::string& filename, bool transparent) {
+  if (filename.empty()) return nullptr;
+  const std::string path = filename.find('/') != std::string::npos
+                               ? filename
+                               : SysSystem::instance()->getResourcePath() + "Textures/" + filename;
+  auto found = _images.find(path);
+  if (found != _images.end()) {
+    found->second->incrementReferenceCount();
+    return found->second;
+  }
+  GphImage* image = createReader(path, transparent);
+  if (!image) return nullptr;
+  if (image->readFile() != 0) {
+    delete image;
+    return nullptr;
+  }
+  image->adjustForTransparency(transparent);
+  _images[path] = image;
+  return image;
+}
+
+GphImage* GphImage::instance(std::ifstream& in) {
+  std::string filename_tag, path, filename_end, transparency_tag, transparency_end, image_end;
+  bool transparent = false;
+  // The tags are taken as they come; only the path and the flag matter.
+  if (!(in >> filename_tag >> path >> filename_end >> transparency_tag >> transparent >> transparency_end >>
+        image_end)) {
+    SYS_LOG("ERROR! Incomplete image record");
+    return nullptr;
+  }
+  return instance(path, transparent);
+}
+
+void GphImage::release(GphImage*& image) {
+  if (!image) return;
+  image->decrementReferenceCount();
+  if (image->_reference_count <= 0) {
+    // Only an entry that holds this very image goes: a scaled copy shares
+    // its file name with the original.
+    auto entry = _images.find(image->_filename);
+    if (entry == _images.end() || entry->second != image) entry = _images.find(image->_filename_id);
+    if (entry != _images.end() && entry->second == image) {
+      _images.erase(entry);
+    } else {
+      SYS_LOG("ERROR! Failed to find image in map");
+    }
+    delete image;
+  }
+  image = nullptr;
+}
+
+int GphImage::checkFilename() const {
+  if (_filename.empty()) {
+    SYS_LOG("ERROR! Invalid file name!");
+    return -1;
+  }
+  return 0;
+}
+
+void GphImage::clearPicture() {
+  delete[] _pixels;
+  _pixels = nullptr;
+  if (_surface) SDL_FreeSurface(_surface);
+  _surface = nullptr;
+  setLength(0);
+  setWidth(0);
+}
+
+int GphImage::readPicture(picture_format_type format) {
+  if (checkFilename() != 0) return -1;
+  clearPicture();
+  unsigned int length = 0;
+  unsigned int width = 0;
+  if (!GphUtils::readPictureHeader(_filename, headerType(format), length, width)) {
+    // A missing file just stays empty; one of the wrong kind is refused.
+    if (SysSystem::doesFileExist(_filename)) SYS_LOG("ERROR! Not a picture of its file type: " << _filename);
+    return 0;
+  }
+  if (!isSaneSize(length, width)) {
+    SYS_LOG("ERROR! Picture size out of range: " << length << " x " << width << " File = " << _filename);
+    return 0;
+  }
+  return usingSoftwareMode() ? decodeWithSdlImage(format) : decodeWithFreeImage(format);
+}
+
+int GphImage::decodeWithFreeImage(picture_format_type format) {
+  FIBITMAP* dib = FreeImage_Load(freeImageFormat(format), _filename.c_str(), 0);
+  if (!dib) return 0;
+  const unsigned int bpp = FreeImage_GetBPP(dib);
+  const bool plain_bitmap = FreeImage_GetImageType(dib) == FIT_BITMAP;
+  bool keep = plain_bitmap && bpp == 24;
+  bool want_alpha = false;
+  if (format == PICTURE_PNG) {
+    keep = plain_bitmap && (bpp == 24 || bpp == 32);
+    // Palette, grey and 16-bit files become plain RGB(A) so every pixel has
+    // the three or four bytes the rest of the engine expects.
+    want_alpha = FreeImage_IsTransparent(dib) || FreeImage_GetImageType(dib) == FIT_RGBA16;
+  }
+  if (!keep) {
+    FIBITMAP* converted = want_alpha ? FreeImage_ConvertTo32Bits(dib) : FreeImage_ConvertTo24Bits(dib);
+    FreeImage_Unload(dib);
+    dib = converted;
+    if (!dib) {
+      SYS_LOG("ERROR! Unsupported picture layout: " << _filename);
+      return 0;
+    }
+  }
+  const unsigned int length = FreeImage_GetWidth(dib);
+  const unsigned int width = FreeImage_GetHeight(dib);
+  if (!isSaneSize(length, width)) {
+    FreeImage_Unload(dib);
+    SYS_LOG("ERROR! Picture size out of range: " << length << " x " << width << " File = " << _filename);
+    return 0;
+  }
+  const unsigned int bytes = FreeImage_GetBPP(dib) / 8;
+  _pixels = new (std::nothrow) unsigned char[size_t(length) * width * bytes];
+  if (!_pixels) GphUtils::exitOnFailedAllocation();
+  unsigned char* target = _pixels;
+  for (unsigned int row = 0; row < width; ++row) {
+    const BYTE* source = FreeImage_GetScanLine(dib, int(row));
+    for (unsigned int column = 0; column < length; ++column, source += bytes, target += bytes) {
+      target[0] = source[FI_RGBA_RED];
+      target[1] = source[FI_RGBA_GREEN];
+      target[2] = source[FI_RGBA_BLUE];
+      if (bytes == 4) target[3] = source[FI_RGBA_ALPHA];
+    }
+  }
+  setLength(length);
+  setWidth(width);
+  _color_depth = bytes * 8;
+  FreeImage_Unload(dib);
+  return 0;
+}
+
+int GphImage::decodeWithSdlImage(picture_format_type) {
+  SDL_Surface* surface = IMG_Load(_filename.c_str());
+  if (!surface) {
+    SYS_LOG("IMG_Load failed: " << IMG_GetError());
+    return 0;
+  }
+  if (!isSaneSize(unsigned(surface->w), unsigned(surface->h))) {
+    SDL_FreeSurface(surface);
+    SYS_LOG("ERROR! Picture size out of range: " << _filename);
+    return 0;
+  }
+  _surface = surface;
+  setLength(unsigned(surface->w));
+  setWidth(unsigned(surface->h));
+  _color_depth = surface->format->BitsPerPixel;
+  return 0;
+}
+
+void GphImage::adjustForTransparency(bool transparent) {
+  _transparent = transparent;
+  if (_surface) {
+    if (transparent && _substitute_black_pixels) {
+      SDL_SetColorKey(_surface, SDL_SRCCOLORKEY | SDL_RLEACCEL, SDL_MapRGB(_surface->format, 0, 0, 0));
+    }
+    return;
+  }
+  if (!_pixels) return;
+  const size_t count = size_t(_length) * _width;
+  if (!transparent) {
+    if (_color_depth == 32) {
+      for (size_t i = 0; i < count; ++i) _pixels[i * 4 + 3] = 255;
+    }
+    return;
+  }
+  if (_color_depth != 24) return;
+  unsigned char* rgba = new (std::nothrow) unsigned char[count * 4];
+  if (!rgba) GphUtils::exitOnFailedAllocation();
+  const size_t row_bytes = size_t(_length) * 3;
+  for (unsigned int row = 0; row < _width; ++row) {
+    for (unsigned int column = 0; column < _length; ++column) {
+      const unsigned char* source = _pixels + row * row_bytes + column * 3;
+      unsigned char* target = rgba + (size_t(row) * _length + column) * 4;
+      std::memcpy(target, source, 3);
+      unsigned char alpha = 255;
+      if (_substitute_black_pixels && isPureBlack(source)) {
+        alpha = 0;
+      } else if (_anti_aliasing) {
+        int black_neighbours = 0;
+        if (column > 0 && isPureBlack(source - 3)) ++black_neighbours;
+        if (column + 1 < _length && isPureBlack(source + 3)) ++black_neighbours;
+        if (row > 0 && isPureBlack(source - row_bytes)) ++black_neighbours;
+        if (row + 1 < _width && isPureBlack(source + row_bytes)) ++black_neighbours;
+        alpha = black_neighbours == 0 ? 255 : (black_neighbours == 1 ? 191 : 127);
+      }
+      target[3] = alpha;
+    }
+  }
+  delete[] _pixels;
+  _pixels = rgba;
+  _color_depth = 32;
+}
+
+unsigned char* GphImage::getPixels() {
+  if (!_pixels && !_surface) {
+    if (readFile() != 0 || !_pixels) {
+      SYS_LOG("Failed to re-read image file!");
+      delete[] _pixels;
+      _pixels = nullptr;
+    }
+    if (_pixels) adjustForTransparency(_transparent);
+  }
+  return _pixels;
+}
+
+void GphImage::releasePixels() {
+  delete[] _pixels;
+  _pixels = nullptr;
+}
+
+void GphImage::restoreSurface() {
+  if (_surface) SDL_FreeSurface(_surface);
+  _surface = nullptr;
+  readFile();
+  adjustForTransparency(_transparent);
+}
+
+GLenum GphImage::getPixelFormat() const {
+  if (_transparent) return GL_RGBA;
+  if (_color_depth == 24) return GL_RGB;
+  if (_color_depth == 32) return GL_RGBA;
+  SYS_LOG("ERROR! Unsupported color depth: " << _color_depth);
+  SYS_LOG("       File = " << _filename);
+  return GL_RGB;
+}
+
+GphImage* GphImage::wrapZoomed(SDL_Surface* source, double factor) {
+  SDL_Surface* zoomed = zoomSurface(source, factor, factor, SMOOTHING_ON);
+  if (!zoomed) return nullptr;
+  return createFromSurface(zoomed, _filename, _transparent);
+}
+
+GphImage* GphImage::scale(double factor) {
+  if (!usingSoftwareMode() || !_surface) {
+    incrementReferenceCount();
+    return this;
+  }
+  return wrapZoomed(_surface, factor);
+}
+
+GphImage* GphImage::scale(double factor, int x, int y, int w, int h) {
+  if (!usingSoftwareMode() || !_surface) {
+    incrementReferenceCount();
+    return this;
+  }
+  // Keep the rectangle inside the picture; y counts up from the bottom row.
+  if (x < 0) {
+    w += x;
+    x = 0;
+  }
+  if (y < 0) {
+    h += y;
+    y = 0;
+  }
+  if (x + w > _surface->w) w = _surface->w - x;
+  if (y + h > _surface->h) h = _surface->h - y;
+  if (w <= 0 || h <= 0) {
+    SYS_LOG("ERROR! Scaled rectangle lies outside the picture: " << _filename);
+    return nullptr;
+  }
+  const SDL_PixelFormat* format = _surface->format;
+  SDL_Surface* part = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, format->BitsPerPixel, format->Rmask,
+                                           format->Gmask, format->Bmask, format->Amask);
+  if (!part) return nullptr;
+  if (format->palette) SDL_SetColors(part, format->palette->colors, 0, format->palette->ncolors);
+  SDL_LockSurface(_surface);
+  SDL_LockSurface(part);
+  const int top_row = _surface->h - y - h;
+  const size_t row_bytes = size_t(w) * format->BytesPerPixel;
+  for (int row = 0; row < h; ++row) {
+    const Uint8* source = static_cast<const Uint8*>(_surface->pixels) + (top_row + row) * _surface->pitch +
+                          x * format->BytesPerPixel;
+    std::memcpy(static_cast<Uint8*>(part->pixels) + row * part->pitch, source, row_bytes);
+  }
+  SDL_UnlockSurface(part);
+  SDL_UnlockSurface(_surface);
+  GphImage* image = wrapZoomed(part, factor);
+  SDL_FreeSurface(part);
+  return image;
+}
+
+int GphImage::write(std::ofstream& out) {
+  // The reader takes the path as one token.
+  if (_filename.empty() || _filename.find_first_of(" \t\r\n") != std::string::npos) {
+    SYS_LOG("ERROR! Image path cannot be written as a record: " << _filename);
+    return -1;
+  }
+  ShpRecordIo::writeToken(out, "<IMAGE>");
+  ShpRecordIo::writeField(out, "FILENAME", _filename);
+  ShpRecordIo::writeField(out, "TRANSPARENCY", _transparent ? 1 : 0);
+  ShpRecordIo::writeToken(out, "</IMAGE>");
+  return 0;
+}

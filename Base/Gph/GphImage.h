@@ -1,0 +1,120 @@
+#ifndef GPH_IMAGE_H
+#define GPH_IMAGE_H
+
+#include <GL/gl.h>
+#include <SDL.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+
+// A decoded picture, shared through a catalog with reference counts. With
+// OpenGL the pixels are kept as rows of RGB or RGBA bytes, bottom row first;
+// in software mode the image holds an SDL surface instead. Length is the
+// horizontal extent, width the vertical one.
+class GphImage {
+ public:
+  // Catalog lookup or load. A name without "/" is looked up below the
+  // resource folder's "Textures/". Null on failure.
+  static GphImage* instance(const std::string& filename, bool transparent);
+  // Reads an image record (its opening tag already consumed) and loads the
+  // image it names. Null when the record is incomplete or the load fails.
+  static GphImage* instance(std::ifstream& in);
+  // Drops one reference, deleting the image at zero; always nulls image.
+  static void release(GphImage*& image);
+
+  virtual int readFile() = 0;
+  virtual int writeFile() = 0;
+  // Writes the image record; -1 (nothing written) for a path that could not
+  // be read back.
+  virtual int write(std::ofstream& out);
+  virtual ~GphImage();
+
+  // The pixels, re-read from the file when they were given back.
+  unsigned char* getPixels();
+  void releasePixels();
+  void restoreSurface();
+  void adjustForTransparency(bool transparent);
+
+  GLenum getPixelFormat() const;
+  GLenum getPixelType() const { return GL_UNSIGNED_BYTE; }
+
+  GphImage* scale(double factor);
+  GphImage* scale(double factor, int x, int y, int w, int h);
+
+  unsigned int getLength() const { return _length; }
+  unsigned int getWidth() const { return _width; }
+  unsigned int getColorDepth() const { return _color_depth; }
+  const std::string& getFilename() const { return _filename; }
+  const std::string& getFilenameId() const { return _filename_id; }
+  SDL_Surface* getSurface() const { return _surface; }
+  bool isTransparent() const { return _transparent; }
+  int getReferenceCount() const { return _reference_count; }
+  bool getSubstituteBlackPixels() const { return _substitute_black_pixels; }
+  bool getAntiAliasing() const { return _anti_aliasing; }
+  bool hasPixels() const { return _pixels != nullptr; }
+
+  void setLength(unsigned int length) {
+    _length = length;
+    _half_length = length >> 1;
+  }
+  void setWidth(unsigned int width) {
+    _width = width;
+    _half_width = width >> 1;
+  }
+  void setColorDepth(unsigned int depth) { _color_depth = depth; }
+  void setFilename(const std::string& filename) { _filename = filename; }
+  void setSubstituteBlackPixels(bool on) { _substitute_black_pixels = on; }
+  void setAntiAliasing(bool on) { _anti_aliasing = on; }
+  void incrementReferenceCount() { ++_reference_count; }
+  void decrementReferenceCount() { --_reference_count; }
+
+  // Largest accepted picture side; anything bigger is refused as damaged.
+  static const unsigned int MAX_PICTURE_SIDE = 8192;
+
+ protected:
+  enum picture_format_type { PICTURE_BMP, PICTURE_JPG, PICTURE_PCX, PICTURE_PNG };
+
+  GphImage();
+  GphImage(const std::string& filename, bool transparent);
+  // Takes the surface; enters the image in the catalog under a unique id.
+  GphImage(SDL_Surface* surface, const std::string& filename, bool transparent);
+
+  // The body of every reader: checks the name, the magic bytes and the size,
+  // then decodes. A file that cannot be decoded leaves the image empty.
+  int readPicture(picture_format_type format);
+  // The body of every writer: only checks the file name.
+  int checkFilename() const;
+
+  unsigned char* _pixels = nullptr;
+  SDL_Surface* _surface = nullptr;
+  std::string _filename;
+  std::string _filename_id;
+  unsigned int _length = 0;
+  unsigned int _width = 0;
+  unsigned int _half_length = 0;
+  unsigned int _half_width = 0;
+  unsigned int _color_depth = 24;
+  bool _transparent = false;
+  bool _substitute_black_pixels = true;
+  bool _anti_aliasing = true;
+  int _reference_count = 1;
+
+  static std::map<std::string, GphImage*> _images;
+  static unsigned int _unique_id;
+
+ private:
+  GphImage(const GphImage&) = delete;
+  GphImage& operator=(const GphImage&) = delete;
+
+  // A reader object of the class the extension names; null when unsupported.
+  static GphImage* createReader(const std::string& path, bool transparent);
+  static GphImage* createFromSurface(SDL_Surface* surface, const std::string& path, bool transparent);
+  static bool usingSoftwareMode();
+  int decodeWithFreeImage(picture_format_type format);
+  int decodeWithSdlImage(picture_format_type format);
+  void clearPicture();
+  GphImage* wrapZoomed(SDL_Surface* source, double factor);
+};
+
+#endif

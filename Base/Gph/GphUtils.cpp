@@ -1,0 +1,169 @@
+#include "GphUtils.h"
+
+#include <GL/glu.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "SysLog.h"
+
+namespace {
+
+struct FileCloser {
+  void operator()(FILE* file) const { std::fclose(file); }
+};
+
+// Reads count bytes; missing bytes read as 0.
+void readBytes(FILE* file, unsigned char* bytes, size_t count) {
+  const size_t got = std::fread(bytes, 1, count, file);
+  for (size_t i = got; i < count; ++i) bytes[i] = 0;
+}
+
+uint32_t bigEndian32(const unsigned char* bytes) {
+  return (uint32_t(bytes[0]) << 24) | (uint32_t(bytes[1]) << 16) | (uint32_t(bytes[2]) << 8) | bytes[3];
+}
+
+bool readPngHeader(FILE* file, unsigned int& length, unsigned int& width) {
+  static const unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  unsigned char header[24];
+  if (std::fread(header, 1, sizeof header, file) != sizeof header) return false;
+  for (int i = 0; i < 8; ++i) {
+    if (header[i] != SIGNATURE[i]) return false;
+  }
+  if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R') return false;
+  length = bigEndian32(header + 16);
+  width = bigEndian32(header + 20);
+  return true;
+}
+
+bool readBmpHeader(FILE* file, unsigned int& length, unsigned int& width) {
+  unsigned char magic[2];
+  if (std::fread(magic, 1, 2, file) != 2 || magic[0] != 'B' || magic[1] != 'M') return false;
+  if (std::fseek(file, 14, SEEK_SET) != 0) return false;
+  const uint32_t info_size = GphUtils::read_dword(file);
+  if (info_size == 12) {
+    // The old OS/2 header holds 16-bit sizes.
+    length = GphUtils::read_word(file);
+    width = GphUtils::read_word(file);
+  } else {
+    const int32_t w = GphUtils::read_long(file);
+    const int32_t h = GphUtils::read_long(file);
+    // A negative height marks a top-down bitmap; a negative width is damage.
+    if (w < 0 || h == INT32_MIN) return false;
+    length = static_cast<unsigned int>(w);
+    width = static_cast<unsigned int>(h < 0 ? -h : h);
+  }
+  return !std::feof(file) && !std::ferror(file);
+}
+
+bool readPcxHeader(FILE* file, unsigned int& length, unsigned int& width) {
+  unsigned char start[4];
+  if (std::fread(start, 1, 4, file) != 4) return false;
+  // Manufacturer 10, a known version, run-length or no encoding.
+  if (start[0] != 0x0a || start[1] > 5 || start[2] > 1) return false;
+  const uint16_t x_min = GphUtils::read_word(file);
+  const uint16_t y_min = GphUtils::read_word(file);
+  const uint16_t x_max = GphUtils::read_word(file);
+  const uint16_t y_max = GphUtils::read_word(file);
+  if (std::feof(file) || std::ferror(file) || x_max < x_min || y_max < y_min) return false;
+  length = unsigned(x_max - x_min) + 1;
+  width = unsigned(y_max - y_min) + 1;
+  // Planes and bytes per line; even run-length coded, the pixel data cannot
+  // be shorter than two bytes per 63 of them.
+  if (std::fseek(file, 65, SEEK_SET) != 0) return false;
+  const int planes = std::fgetc(file);
+  const uint16_t bytes_per_line = GphUtils::read_word(file);
+  if (planes <= 0 || bytes_per_line == 0 || std::feof(file)) return false;
+  const unsigned long data_bytes = (unsigned long)planes * bytes_per_line * width;
+  if (std::fseek(file, 0, SEEK_END) != 0) return false;
+  const long size = std::ftell(file);
+  return size >= 0 && (unsigned long)size >= 128 + (data_bytes + 62) / 63 * 2;
+}
+
+// Walks the marker segments up to the first start-of-frame.
+bool readJpgHeader(FILE* file, unsigned int& length, unsigned int& width) {
+  unsigned char magic[3];
+  if (std::fread(magic, 1, 3, file) != 3 || magic[0] != 0xff || magic[1] != 0xd8 || magic[2] != 0xff) {
+    return false;
+  }
+  if (std::fseek(file, 2, SEEK_SET) != 0) return false;
+  for (;;) {
+    int c = std::fgetc(file);
+    if (c != 0xff) return false;
+    int marker;
+    do {
+      marker = std::fgetc(file);
+    } while (marker == 0xff);
+    if (marker == EOF) return false;
+    if (marker == 0xd8 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) continue;
+    unsigned char size_bytes[2];
+    if (std::fread(size_bytes, 1, 2, file) != 2) return false;
+    const unsigned int size = (unsigned(size_bytes[0]) << 8) | size_bytes[1];
+    if (size < 2) return false;
+    const bool start_of_frame =
+        marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+    if (start_of_frame) {
+      unsigned char frame[5];
+      if (size < 7 || std::fread(frame, 1, 5, file) != 5) return false;
+      width = (unsigned(frame[1]) << 8) | frame[2];
+      length = (unsigned(frame[3]) << 8) | frame[4];
+      return true;
+    }
+    if (marker == 0xd9 || marker == 0xda) return false;
+    if (std::fseek(file, long(size) - 2, SEEK_CUR) != 0) return false;
+  }
+}
+
+}  // namespace
+
+uint16_t GphUtils::read_word(FILE* file) {
+  unsigned char bytes[2];
+  readBytes(file, bytes, 2);
+  return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
+}
+
+uint32_t GphUtils::read_dword(FILE* file) {
+  unsigned char bytes[4];
+  readBytes(file, bytes, 4);
+  return uint32_t(bytes[0]) | (uint32_t(bytes[1]) << 8) | (uint32_t(bytes[2]) << 16) |
+         (uint32_t(bytes[3]) << 24);
+}
+
+int32_t GphUtils::read_long(FILE* file) { return static_cast<int32_t>(read_dword(file)); }
+
+bool GphUtils::readPictureHeader(const std::string& path, picture_header_type format, unsigned int& length,
+                                 unsigned int& width) {
+  std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  if (!file) return false;
+  length = 0;
+  width = 0;
+  switch (format) {
+    case HEADER_BMP:
+      return readBmpHeader(file.get(), length, width);
+    case HEADER_JPG:
+      return readJpgHeader(file.get(), length, width);
+    case HEADER_PCX:
+      return readPcxHeader(file.get(), length, width);
+    case HEADER_PNG:
+      return readPngHeader(file.get(), length, width);
+  }
+  return false;
+}
+
+void GphUtils::exitOnFailedAllocation() {
+  SYS_LOG("New failed");
+  std::exit(0);
+}
+
+GLUquadric* GphUtils::quadric(GLUquadric*& quadric, bool textured) {
+  if (!quadric) quadric = gluNewQuadric();
+  if (!quadric) exitOnFailedAllocation();
+  gluQuadricTexture(quadric, textured ? GL_TRUE : GL_FALSE);
+  gluQuadricNormals(quadric, GLU_SMOOTH);
+  return quadric;
+}
+
+void GphUtils::deleteQuadric(GLUquadric*& quadric) {
+  if (quadric) gluDeleteQuadric(quadric);
+  quadric = nullptr;
+}

@@ -1,0 +1,46 @@
+#ifndef GPH_UTILS_H
+#define GPH_UTILS_H
+
+#include <cstdint>
+#include <cstdio>
+#include <new>
+#include <string>
+#include <utility>
+
+// Little-endian integer reads from a C file stream, and the picture-header
+// checks every image reader makes before decoding. A short read gives 0 for
+// the missing bytes; the stream's end-of-file flag tells.
+struct GLUquadric;
+
+class GphUtils {
+ public:
+  static uint16_t read_word(FILE* file);
+  static uint32_t read_dword(FILE* file);
+  static int32_t read_long(FILE* file);
+
+  // Logs "New failed" and ends the program: what every failed allocation of
+  // the graphics engine does.
+  [[noreturn]] static void exitOnFailedAllocation();
+
+  // new T(args...) that ends the program through exitOnFailedAllocation.
+  template <typename T, typename... Args>
+  static T* create(Args&&... args) {
+    T* object = new (std::nothrow) T(std::forward<Args>(args)...);
+    if (!object) exitOnFailedAllocation();
+    return object;
+  }
+
+  // The quadric of a solid primitive, made on first use (a context must
+  // exist); texture coordinates are generated when textured.
+  static GLUquadric* quadric(GLUquadric*& quadric, bool textured);
+  static void deleteQuadric(GLUquadric*& quadric);
+
+  enum picture_header_type { HEADER_BMP, HEADER_JPG, HEADER_PCX, HEADER_PNG };
+
+  // True when the file starts like a picture of the format and its header
+  // gives a size; length and width receive it (pixels across and rows).
+  static bool readPictureHeader(const std::string& path, picture_header_type format, unsigned int& length,
+                                unsigned int& width);
+};
+
+#endif

@@ -1,0 +1,102 @@
+#include "SndSound.h"
+
+#include <new>
+
+#include "ShpRecordIo.h"
+#include "SndUtils.h"
+#include "SysLog.h"
+#include "SysSystem.h"
+
+std::map<std::string, SndSound*>* SndSound::_catalog = nullptr;
+
+SndSound::SndSound(const std::string& path) : _filename(path) {}
+
+SndSound::~SndSound() {
+  if (_sound != nullptr) Mix_FreeChunk(_sound);
+}
+
+SndSound* SndSound::instance(const std::string& path) {
+  if (path.empty()) return nullptr;
+  if (_catalog != nullptr) {
+    auto found = _catalog->find(path);
+    if (found != _catalog->end()) {
+      found->second->incrementReferenceCount();
+      return found->second;
+    }
+  }
+  SndSound* sound = SndUtils::checked(new (std::nothrow) SndSound(path));
+  if (sound->read() != 0) {
+    SYS_LOG("Failed to read sound: " << path);
+    delete sound;
+    return nullptr;
+  }
+  // The catalog exists only while it holds a sample.
+  if (_catalog == nullptr)
+    _catalog = SndUtils::checked(new (std::nothrow) std::map<std::string, SndSound*>());
+  (*_catalog)[path] = sound;
+  return sound;
+}
+
+SndSound* SndSound::instance(std::ifstream& in) {
+  std::string open_tag, path, close_tag, end_tag;
+  if (!ShpRecordIo::readToken(in, open_tag) || !ShpRecordIo::readToken(in, path) ||
+      !ShpRecordIo::readToken(in, close_tag) || !ShpRecordIo::readToken(in, end_tag) ||
+      open_tag != "<FILENAME>" || close_tag != "</FILENAME>" || end_tag != "</SOUND>") {
+    SYS_LOG("ERROR! Damaged sound record");
+    return nullptr;
+  }
+  // A record may come from anywhere: it names a file of the sound folder or nothing.
+  const std::string folder = SysSystem::instance()->getResourcePath() + "Audio/";
+  const bool inside = path.compare(0, folder.size(), folder) == 0 && path.size() > folder.size();
+  if (!inside || path.find("..") != std::string::npos) {
+    SYS_LOG("ERROR! Sound record names a file outside the sound folder: " << path);
+    return nullptr;
+  }
+  return instance(path);
+}
+
+void SndSound::release(SndSound*& sound) {
+  if (sound == nullptr) return;
+  sound->decrementReferenceCount();
+  if (sound->getReferenceCount() <= 0) {
+    bool removed = false;
+    if (_catalog != nullptr) {
+      auto found = _catalog->find(sound->_filename);
+      if (found != _catalog->end() && found->second == sound) {
+        _catalog->erase(found);
+        removed = true;
+      }
+      if (_catalog->empty()) {
+        delete _catalog;
+        _catalog = nullptr;
+      }
+    }
+    if (!removed) SYS_LOG("ERROR! Failed to find sound in map");
+    delete sound;
+  }
+  sound = nullptr;
+}
+
+int SndSound::read() {
+  if (_sound != nullptr) {
+    Mix_FreeChunk(_sound);
+    _sound = nullptr;
+  }
+  const std::string failure = "ERROR! Failed to load " + _filename;
+  if (!SndUtils::isLoadableFile(_filename, MAX_FILE_SIZE, failure)) return -1;
+  SDL_RWops* file = SDL_RWFromFile(_filename.c_str(), "rb");
+  if (file != nullptr) _sound = Mix_LoadWAV_RW(file, 1);
+  if (_sound == nullptr) {
+    SYS_LOG(failure);
+    SYS_LOG("       SDL returned error: " << Mix_GetError());
+    return -1;
+  }
+  return 0;
+}
+
+int SndSound::write(std::ofstream& out) {
+  ShpRecordIo::writeToken(out, "<SOUND>");
+  ShpRecordIo::writeField(out, "FILENAME", _filename);
+  ShpRecordIo::writeToken(out, "</SOUND>");
+  return 0;
+}

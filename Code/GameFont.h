@@ -1,0 +1,21 @@
+#ifndef GAME_FONT_H
+#define GAME_FONT_H
+
+#include "UiFont.h"
+
+// The play screen's small digits-only font, 20 pixels high: the middle rows
+// of the large font's digit cells in "text.pcx". Anything else is a blank.
+class GameFont : public UiFont {
+ public:
+  static const int CHARACTER_HEIGHT = 20;
+  static const int DIGIT_TOP = 18;
+  static const int BLANK_TOP = 78;
+
+  GameFont();
+  virtual ~GameFont();
+
+  // Always 0: every character has a rectangle.
+  int getCharacterCoordinate(char c, int& left, int& top, int& width, int& height) const override;
+};
+
+#endif

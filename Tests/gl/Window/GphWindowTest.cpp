@@ -1,0 +1,362 @@
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include "AppBase.h"
+#include "GphCamera.h"
+#include "GphCursor.h"
+#include "GphViewportOrthogonal.h"
+#include "GphViewportPerspective.h"
+#include "GphWindow.h"
+#include "SysLog.h"
+#include "TestEnv.h"
+
+namespace {
+
+size_t count(const std::string& text, const std::string& part) {
+  size_t found = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+  return found;
+}
+
+// One window for the whole program, as in the game: 800 x 600, orthogonal,
+// range 400, clipping planes 1 and 10000.
+class GphWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    log_path = new std::string(test_env::makeTempDirectory("log") + "/trlog.txt");
+    game_log_file.open(*log_path, std::ios::trunc);
+    ASSERT_EQ(0, SDL_Init(SDL_INIT_VIDEO));
+    window = GphWindow::instance(800, 600, 24, false, true, 1.0, 10000.0, 45.0, 400.0, "", true);
+    ASSERT_NE(nullptr, window);
+  }
+  static void TearDownTestSuite() {
+    delete window;
+    window = nullptr;
+    SDL_Quit();
+    game_log_file.close();
+    delete log_path;
+  }
+  void TearDown() override {
+    // Put the game's view back for the next case.
+    GphViewport::setCamera(window->getCamera());
+    window->getViewport()->setScreenLocation(0, 0, 800, 600);
+    window->getCamera()->setLocation(ShpCoord(400.0, 300.0, 0.0));
+  }
+
+  static std::string log() { return test_env::readFile(*log_path); }
+
+  static GphWindow* window;
+  static std::string* log_path;
+};
+
+GphWindow* GphWindowTest::window = nullptr;
+std::string* GphWindowTest::log_path = nullptr;
+
+TEST_F(GphWindowTest, OpensTheRequestedModeWithTheDefaultOpenGLState) {
+  const SDL_Surface* screen = SDL_GetVideoSurface();
+  ASSERT_NE(nullptr, screen);
+  EXPECT_EQ(800, screen->w);
+  EXPECT_EQ(600, screen->h);
+  EXPECT_TRUE(screen->flags & SDL_OPENGL);
+  EXPECT_FALSE(screen->flags & SDL_FULLSCREEN);
+  EXPECT_TRUE(window->usingOpenGL());
+  EXPECT_TRUE(window->isVsyncEnabled());
+  EXPECT_NE(std::string::npos, log().find(" : SDL recommends a color depth of "));
+  EXPECT_EQ(std::string::npos, log().find("ERROR!"));
+
+  EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+  EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+  GLint value = 0;
+  glGetIntegerv(GL_CULL_FACE_MODE, &value);
+  EXPECT_EQ(GL_BACK, value);
+  glGetIntegerv(GL_FRONT_FACE, &value);
+  EXPECT_EQ(GL_CCW, value);
+  glGetIntegerv(GL_SHADE_MODEL, &value);
+  EXPECT_EQ(GL_FLAT, value);
+
+  // Range 400 on a wide window: x from -400 to 400 and y from -300 to 300.
+  GLdouble projection[16];
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  EXPECT_NEAR(1.0 / 400.0, projection[0], 1e-9);
+  EXPECT_NEAR(1.0 / 300.0, projection[5], 1e-9);
+  EXPECT_NE(nullptr, dynamic_cast<GphViewportOrthogonal*>(window->getViewport()));
+  EXPECT_EQ(window->getViewport(), window->getCamera()->getViewport());
+}
+
+TEST_F(GphWindowTest, SecondInstanceIgnoresItsArgumentsAndReturnsTheFirstWindow) {
+  EXPECT_EQ(window, GphWindow::instance(640, 480, 16, true, false, 2.0, 50.0, 60.0, 10.0, "", true));
+  EXPECT_EQ(window, GphWindow::instance());
+  EXPECT_EQ(800, window->getWidth());
+  EXPECT_EQ(600, window->getHeight());
+  EXPECT_FALSE(window->isFullScreen());
+}
+
+struct Switch {
+  const char* name;
+  void (GphWindow::*enable)();
+  void (GphWindow::*disable)();
+  GLenum capability;
+};
+
+const Switch SWITCHES[] = {
+    {"blending", &GphWindow::enableBlending, &GphWindow::disableBlending, GL_BLEND},
+    {"lighting", &GphWindow::enableLighting, &GphWindow::disableLighting, GL_LIGHTING},
+    {"texturing", &GphWindow::enableTexturing, &GphWindow::disableTexturing, GL_TEXTURE_2D},
+    {"depth", &GphWindow::enableDepthBuffer, &GphWindow::disableDepthBuffer, GL_DEPTH_TEST},
+    {"stencil", &GphWindow::enableStencilBuffer, &GphWindow::disableStencilBuffer, GL_STENCIL_TEST},
+};
+
+// The cache is seen by changing OpenGL behind the window's back: a switch the
+// window believes is set again is not reissued.
+TEST_F(GphWindowTest, RenderStateCacheIssuesEachSwitchOnlyWhenItChanges) {
+  for (const Switch& s : SWITCHES) {
+    (window->*s.enable)();
+    EXPECT_TRUE(glIsEnabled(s.capability)) << s.name;
+    glDisable(s.capability);
+    (window->*s.enable)();
+    EXPECT_FALSE(glIsEnabled(s.capability)) << s.name << ": a second enable reached OpenGL";
+
+    glEnable(s.capability);
+    (window->*s.disable)();
+    EXPECT_FALSE(glIsEnabled(s.capability)) << s.name;
+    glEnable(s.capability);
+    (window->*s.disable)();
+    EXPECT_TRUE(glIsEnabled(s.capability)) << s.name << ": a second disable reached OpenGL";
+    glDisable(s.capability);
+  }
+  window->enableBlending();
+  GLint source = 0;
+  GLint destination = 0;
+  glGetIntegerv(GL_BLEND_SRC, &source);
+  glGetIntegerv(GL_BLEND_DST, &destination);
+  EXPECT_EQ(GL_SRC_ALPHA, source);
+  EXPECT_EQ(GL_ONE_MINUS_SRC_ALPHA, destination);
+  window->disableBlending();
+  EXPECT_FALSE(window->isLightingEnabled());
+  EXPECT_FALSE(window->isDepthBufferEnabled());
+  EXPECT_FALSE(window->isStencilBufferEnabled());
+}
+
+TEST_F(GphWindowTest, VertexColoringOffAlwaysSetsWhiteAtTheCurrentAlpha) {
+  window->setCurrentAlpha(0.5f);
+  for (int round = 0; round < 2; ++round) {
+    glColor4f(0.2f, 0.3f, 0.4f, 0.9f);
+    window->setVertexColoringOn(false);
+    GLfloat colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    EXPECT_FLOAT_EQ(1.0f, colour[0]);
+    EXPECT_FLOAT_EQ(1.0f, colour[1]);
+    EXPECT_FLOAT_EQ(1.0f, colour[2]);
+    EXPECT_FLOAT_EQ(0.5f, colour[3]);
+  }
+  EXPECT_FALSE(window->isVertexColoringOn());
+  window->setCurrentAlpha(1.0f);
+}
+
+TEST_F(GphWindowTest, FullScreenSwitchGivesAFreshContextStateAndCamera) {
+  window->enableBlending();
+  window->setVertexColoringOn(true);
+  for (const bool full : {true, false}) {
+    window->getCamera()->setLocation(ShpCoord(400.0, 300.0, 0.0));
+    ASSERT_EQ(0, window->toggleFullScreen());
+    EXPECT_EQ(full, window->isFullScreen());
+    EXPECT_EQ(full, (SDL_GetVideoSurface()->flags & SDL_FULLSCREEN) != 0);
+    EXPECT_FALSE(window->isBlendingEnabled());
+    EXPECT_TRUE(window->isVertexColoringOn()) << "vertex colouring survives the switch";
+    EXPECT_EQ(ShpCoord(0.0, 0.0, 0.0), window->getCamera()->getLocation());
+    EXPECT_DOUBLE_EQ(-400.0, window->getViewport()->getWorldLeft());
+    EXPECT_EQ(window->getViewport(), window->getCamera()->getViewport());
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    window->enableBlending();
+    EXPECT_TRUE(glIsEnabled(GL_BLEND)) << "the next enable reaches the new context";
+  }
+  window->disableBlending();
+  window->setVertexColoringOn(false);
+}
+
+TEST_F(GphWindowTest, TitlesAreAppliedAndAnEmptyTitleShowsNoCaption) {
+  char* title = nullptr;
+  char* icon = nullptr;
+  window->setWindowTitle("Trendora Boutique");
+  window->setIconTitle("");
+  SDL_WM_GetCaption(&title, &icon);
+  ASSERT_NE(nullptr, title);
+  EXPECT_STREQ("Trendora Boutique", title);
+  EXPECT_EQ("Trendora Boutique", window->getWindowTitle());
+  window->setWindowTitle("");
+  SDL_WM_GetCaption(&title, &icon);
+  EXPECT_TRUE(title == nullptr || title[0] == '\0');
+}
+
+TEST_F(GphWindowTest, CursorHolderWithoutAnSdlCursorIsStoredAndVisibilityFollowsSdl) {
+  GphCursor cursor(nullptr, 3, 4);
+  window->setCursor(&cursor);
+  EXPECT_EQ(&cursor, window->getCursor());
+  int x = 0;
+  int y = 0;
+  cursor.getHotSpot(x, y);
+  EXPECT_EQ(3, x);
+  EXPECT_EQ(4, y);
+  window->hideCursor();
+  EXPECT_FALSE(window->isCursorVisible());
+  window->showCursor();
+  EXPECT_TRUE(window->isCursorVisible());
+  window->setCursor(nullptr);
+}
+
+TEST_F(GphWindowTest, WithVsyncFlipsComeNoFasterThanSixtyASecond) {
+  window->enableVsync();
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 7; ++i) window->flip();
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(6 * 16));
+  window->disableVsync();
+  EXPECT_FALSE(window->isVsyncEnabled());
+  window->enableVsync();
+  EXPECT_TRUE(window->isVsyncEnabled());
+}
+
+// The loop on a window whose swaps pace it.
+class PacedApp : public AppBase {
+ public:
+  explicit PacedApp(GphWindow* window) { _application_window = window; }
+  ~PacedApp() override { _application_window = nullptr; }  // the suite owns the window
+
+  void run(unsigned int first, unsigned int second, bool active) {
+    _ticks[0] = first;
+    _ticks[1] = second;
+    _next = 0;
+    _application_active = active;
+    _quit_requested = false;
+    sleeps = 0;
+    eventLoop();
+  }
+  int sleeps = 0;
+
+ protected:
+  void processEventLoop(unsigned int) override { postQuitMessage(); }
+  unsigned int getTicks() const override {
+    if (_next == 2) const_cast<PacedApp*>(this)->postQuitMessage();
+    return _ticks[_next < 2 ? _next++ : 1];
+  }
+  void delay(unsigned int) override { ++sleeps; }
+
+ private:
+  unsigned int _ticks[2] = {0, 0};
+  mutable int _next = 0;
+};
+
+TEST_F(GphWindowTest, MainLoopSleepsOnlyWhenSwapsDoNotPaceIt) {
+  // Other windows on the same display must not take the focus meanwhile.
+  SDL_EventState(SDL_ACTIVEEVENT, SDL_IGNORE);
+  PacedApp app(window);
+  app.run(100, 116, true);
+  EXPECT_EQ(0, app.sleeps) << "active with vsync: the swap paces the frame";
+  app.run(100, 116, false);
+  EXPECT_EQ(1, app.sleeps) << "inactive";
+  window->disableVsync();
+  app.run(100, 116, true);
+  EXPECT_EQ(1, app.sleeps) << "no vsync";
+  window->enableVsync();
+  SDL_EventState(SDL_ACTIVEEVENT, SDL_ENABLE);
+}
+
+struct WorldCase {
+  const char* what;
+  double camera_x;
+  double camera_y;
+  int width;
+  int height;
+  double left;
+  double right;
+  double top;
+  double bottom;
+};
+
+const WorldCase WORLD_CASES[] = {
+    {"the game's view", 400.0, 300.0, 800, 600, 0.0, 800.0, 600.0, 0.0},
+    {"camera truncated towards zero", 400.9, 300.2, 800, 600, 0.0, 800.0, 600.0, 0.0},
+    {"negative fraction truncates to zero", -0.5, 0.0, 800, 600, -400.0, 400.0, 300.0, -300.0},
+    {"portrait uses the range vertically", 0.0, 0.0, 600, 800, -300.0, 300.0, 400.0, -400.0},
+    {"square", 10.0, -20.7, 500, 500, -390.0, 410.0, 380.0, -420.0},
+};
+
+TEST_F(GphWindowTest, OrthogonalViewportShowsRangeAroundTheTruncatedCamera) {
+  GphCamera camera;
+  GphViewport::setCamera(&camera);
+  for (const WorldCase& c : WORLD_CASES) {
+    const size_t logged = count(log(), " : Initializing base viewport\n");
+    camera.setLocation(ShpCoord(c.camera_x, c.camera_y, 0.0));
+    GphViewportOrthogonal viewport(0, 0, c.width, c.height, 1.0, 10000.0, 400.0);
+    EXPECT_EQ(logged + 1, count(log(), " : Initializing base viewport\n")) << c.what;
+    EXPECT_DOUBLE_EQ(c.left, viewport.getWorldLeft()) << c.what;
+    EXPECT_DOUBLE_EQ(c.right, viewport.getWorldRight()) << c.what;
+    EXPECT_DOUBLE_EQ(c.top, viewport.getWorldTop()) << c.what;
+    EXPECT_DOUBLE_EQ(c.bottom, viewport.getWorldBottom()) << c.what;
+    EXPECT_DOUBLE_EQ(c.width > c.height ? double(c.height) / c.width : double(c.width) / c.height,
+                     viewport.getConversionRatio())
+        << c.what;
+  }
+}
+
+TEST_F(GphWindowTest, CameraMovesAndViewportChangesRecomputeTheWorldRectangle) {
+  GphCamera* camera = window->getCamera();
+  GphViewportOrthogonal* viewport = dynamic_cast<GphViewportOrthogonal*>(window->getViewport());
+  ASSERT_NE(nullptr, viewport);
+  camera->setLocation(ShpCoord(400.0, 300.0, 0.0));
+  camera->translate(100.0, -50.0, 0.0);
+  EXPECT_DOUBLE_EQ(100.0, viewport->getWorldLeft());
+  EXPECT_DOUBLE_EQ(550.0, viewport->getWorldTop());
+  viewport->setRange(200.0);
+  EXPECT_DOUBLE_EQ(300.0, viewport->getWorldLeft());
+  EXPECT_DOUBLE_EQ(400.0, viewport->getWorldTop());
+  viewport->setScreenLocation(0, 0, 600, 800);
+  EXPECT_DOUBLE_EQ(350.0, viewport->getWorldLeft());
+  EXPECT_DOUBLE_EQ(450.0, viewport->getWorldTop());
+  viewport->setRange(400.0);
+}
+
+TEST_F(GphWindowTest, PerspectiveViewportExistsBesideTheOrthogonalOne) {
+  GphCamera camera;
+  GphViewport::setCamera(&camera);
+  const size_t logged = count(log(), " : Initializing perspective viewport\n");
+  GphViewportPerspective viewport(0, 0, 800, 600, 1.0, 10000.0, 45.0);
+  EXPECT_EQ(logged + 1, count(log(), " : Initializing perspective viewport\n"));
+  const std::string text = log();
+  EXPECT_LT(text.rfind("Initializing base viewport"), text.rfind("Initializing perspective viewport"));
+
+  const double half = std::tan(45.0 / 180.0 * M_PI * 0.5) * 10000.0;
+  EXPECT_NEAR(-half * 800.0 / 600.0, viewport.getWorldLeft(), 1e-6);
+  EXPECT_NEAR(half, viewport.getWorldTop(), 1e-6);
+  EXPECT_DOUBLE_EQ(800.0 / 600.0, viewport.getConversionRatio());
+  GLdouble projection[16];
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  EXPECT_NEAR(1.0 / std::tan(45.0 / 180.0 * M_PI * 0.5), projection[5], 1e-6);
+  EXPECT_DOUBLE_EQ(0.0, projection[15]) << "a perspective projection";
+  viewport.setFieldOfView(90.0);
+  EXPECT_NEAR(10000.0, viewport.getWorldTop(), 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GphCameraFollow, SoftMoveReachesAStillTargetWithoutOvershootAndYFollowsAtOnce) {
+  GphCamera camera;
+  double furthest = 0.0;
+  for (int step = 0; step < 60; ++step) {
+    camera.moveSoftlyTo(100.0, 40.0, 0.5, 2.0, false);
+    furthest = std::max(furthest, camera.getLocation().getX());
+    EXPECT_DOUBLE_EQ(40.0, camera.getLocation().getY());
+  }
+  EXPECT_DOUBLE_EQ(100.0, camera.getLocation().getX());
+  EXPECT_LE(furthest, 100.0);
+  camera.moveSoftlyTo(-250.0, 0.0, 0.5, 2.0, true);
+  EXPECT_DOUBLE_EQ(-250.0, camera.getLocation().getX());
+}
+
+}  // namespace

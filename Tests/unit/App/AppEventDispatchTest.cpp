@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AppTestSupport.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+SDL_Event keyEvent(Uint8 type, SDLKey symbol, SDLMod modifiers) {
+  SDL_Event event{};
+  event.type = type;
+  event.key.type = type;
+  event.key.keysym.sym = symbol;
+  event.key.keysym.mod = modifiers;
+  return event;
+}
+
+SDL_Event activation(Uint8 state, Uint8 gain) {
+  SDL_Event event{};
+  event.type = SDL_ACTIVEEVENT;
+  event.active.type = SDL_ACTIVEEVENT;
+  event.active.state = state;
+  event.active.gain = gain;
+  return event;
+}
+
+SDL_Event mouseButton(Uint8 type, Uint8 button) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.type = type;
+  event.button.button = button;
+  event.button.x = 120;
+  event.button.y = 80;
+  return event;
+}
+
+SDL_Event joystickButton(Uint8 type, Uint8 button) {
+  SDL_Event event{};
+  event.type = type;
+  event.jbutton.type = type;
+  event.jbutton.button = button;
+  return event;
+}
+
+class AppEventDispatch : public SdlEventQueueTest {
+ protected:
+  void SetUp() override {
+    SdlEventQueueTest::SetUp();
+    app.setActiveWindow(&window);
+  }
+  void send(const SDL_Event& event) { app.dispatchEvent(event); }
+
+  ScriptedApp app;
+  RecordingWindow window{app};
+};
+
+TEST_F(AppEventDispatch, KeyEventsReachTheWindowAsCharactersOrExtendedKeys) {
+  send(keyEvent(SDL_KEYDOWN, SDLK_a, KMOD_LSHIFT));
+  send(keyEvent(SDL_KEYUP, SDLK_a, KMOD_LSHIFT));
+  send(keyEvent(SDL_KEYDOWN, SDLK_CAPSLOCK, KMOD_NONE));
+  send(keyEvent(SDL_KEYUP, SDLK_NUMLOCK, KMOD_NONE));
+  send(keyEvent(SDL_KEYDOWN, SDLK_F1, KMOD_NONE));
+  send(keyEvent(SDL_KEYUP, SDLK_PAGEDOWN, KMOD_NONE));
+  send(keyEvent(SDL_KEYDOWN, SDLK_ESCAPE, KMOD_NONE));
+  EXPECT_EQ((Calls{"key down A", "key up a", "ext down 14", "ext up 13", "key down \x1b"}), window.calls);
+}
+
+TEST_F(AppEventDispatch, MouseButtonsOneToThreeReachTheWindowAndTheWheelIsIgnored) {
+  for (const Uint8 button :
+       {SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT, SDL_BUTTON_WHEELUP, SDL_BUTTON_WHEELDOWN}) {
+    send(mouseButton(SDL_MOUSEBUTTONDOWN, button));
+    send(mouseButton(SDL_MOUSEBUTTONUP, button));
+  }
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  send(motion);
+  EXPECT_EQ((Calls{"left down", "left up", "middle down", "middle up", "right down", "right up", "moved"}),
+            window.calls);
+}
+
+TEST_F(AppEventDispatch, JoystickButtonsZeroToNineBecomeButtonFunctions) {
+  send(joystickButton(SDL_JOYBUTTONDOWN, 0));
+  send(joystickButton(SDL_JOYBUTTONUP, 9));
+  send(joystickButton(SDL_JOYBUTTONDOWN, 10));
+  SDL_Event axis{};
+  axis.type = SDL_JOYAXISMOTION;
+  axis.jaxis.value = -32000;
+  send(axis);
+  EXPECT_EQ((Calls{"joy down 4", "joy up 13"}), window.calls);
+}
+
+struct ActivationCase {
+  const char* what;
+  Uint8 state;
+  Uint8 gain;
+  bool active_before;
+  const char* call;  // null: no call
+  bool active_after;
+};
+
+const ActivationCase ACTIVATION_CASES[] = {
+    {"restored", SDL_APPACTIVE, 1, false, "restored", true},
+    {"minimised", SDL_APPACTIVE, 0, true, "minimized", false},
+    {"iconify wins over focus", SDL_APPACTIVE | SDL_APPINPUTFOCUS, 0, true, "minimized", false},
+    {"focus gained", SDL_APPINPUTFOCUS, 1, false, "activated", true},
+    {"focus lost", SDL_APPINPUTFOCUS, 0, true, "deactivated", false},
+    {"mouse focus only", SDL_APPMOUSEFOCUS, 0, true, nullptr, true},
+};
+
+TEST_F(AppEventDispatch, ActivationEventsFollowIconifyThenFocusRules) {
+  for (const ActivationCase& c : ACTIVATION_CASES) {
+    window.calls.clear();
+    app.setActive(c.active_before);
+    send(activation(c.state, c.gain));
+    EXPECT_EQ(c.call ? Calls{c.call} : Calls{}, window.calls) << c.what;
+    EXPECT_EQ(c.active_after, app.isApplicationActive()) << c.what;
+  }
+}
+
+TEST_F(AppEventDispatch, ActivationChangesTheLoopStateEvenWithoutAnActiveWindow) {
+  app.setActiveWindow(nullptr);
+  send(activation(SDL_APPINPUTFOCUS, 0));
+  EXPECT_FALSE(app.isApplicationActive());
+  send(keyEvent(SDL_KEYDOWN, SDLK_a, KMOD_NONE));
+  send(activation(SDL_APPACTIVE, 1));
+  EXPECT_TRUE(app.isApplicationActive());
+  EXPECT_TRUE(window.calls.empty());
+}
+
+struct AxisStep {
+  int x;
+  int y;
+  Calls calls;
+};
+
+TEST_F(AppEventDispatch, JoystickAxesPressOnceOutsideTheDeadZoneAndReleaseOnReturn) {
+  const std::string left = std::to_string(STD_JOYSTICK_LEFT);
+  const std::string right = std::to_string(STD_JOYSTICK_RIGHT);
+  const std::string up = std::to_string(STD_JOYSTICK_UP);
+  const std::string down = std::to_string(STD_JOYSTICK_DOWN);
+  const std::vector<AxisStep> steps = {
+      {-10000, 0, {}},
+      {-12000, 0, {"joy down " + left}},
+      {-20000, 0, {}},
+      {-8000, 0, {"joy up " + left}},
+      {-12000, 0, {"joy down " + left}},
+      // Straight across: the first direction is let go before the second.
+      {12000, 0, {"joy up " + left, "joy down " + right}},
+      {0, 0, {"joy up " + right}},
+      {0, -12000, {}},
+      {0, -16000, {"joy down " + up}},
+      {0, 16000, {"joy up " + up, "joy down " + down}},
+      {0, 14000, {"joy up " + down}},
+      {10001, -15001, {"joy down " + right, "joy down " + up}},
+  };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    window.calls.clear();
+    app.axes = {{steps[i].x, steps[i].y}};
+    app.handleEvents();
+    EXPECT_EQ(steps[i].calls, window.calls)
+        << "step " << i << " at (" << steps[i].x << ", " << steps[i].y << ")";
+  }
+}
+
+}  // namespace
