@@ -23,9 +23,10 @@ class ScreenBuilder {
   // Detaches and deletes what attachBackground made.
   static void detachBackground(UiWindow& window, GphAnimatedTexture*& texture, GphRect*& background);
 
-  // A button of three frameWidth x frameHeight cells (top-left corners) of one
-  // sheet, its disabled frame the normal one, placed by its top-left corner.
-  static UiButton* createSheetButton(AppBase& application, int id, const std::string& sheet, int normalLeft,
+  // A button of frameWidth x frameHeight cells (top-left corners) of its
+  // sheets, its disabled frame the normal one, placed by its top-left corner.
+  static UiButton* createSheetButton(AppBase& application, int id, const std::string& normalSheet,
+                                     const std::string& highlightSheet, int normalLeft,
                                      int normalTop, int highlightLeft, int highlightTop, int frameWidth,
                                      int frameHeight, double left, double top, bool transparent);
 

@@ -50,10 +50,14 @@ void paintShape(cairo_t* cr, const PathFn& path, const Colour& base, double x0, 
 }
 
 void paintPattern(cairo_t* cr, int color_index, double x0, double y0, double x1, double y1) {
-  if (palettePattern(color_index) == PALETTE_PATTERN_PLAIN) return;
-  const Colour base = paletteColour(color_index);
+  paintMark(cr, palettePattern(color_index), paletteColour(color_index), x0, y0, x1, y1);
+}
+
+void paintMark(cairo_t* cr, PalettePattern mark, const Colour& base, double x0, double y0, double x1,
+               double y1) {
+  if (mark == PALETTE_PATTERN_PLAIN) return;
   cairo_save(cr);
-  if (palettePattern(color_index) == PALETTE_PATTERN_DOTS) {
+  if (mark == PALETTE_PATTERN_DOTS) {
     // Polka dots on a fixed grid, so pieces of one colour match each other.
     setSource(cr, shade(base, 0.75));
     const double step = 5.0;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "Canvas.h"
+#include "Palette.h"
 
 // The fabric look shared by clothes, dolls and power-ups: soft shading lit
 // from the upper left, folds and highlights, the colour-blind marks, and one
@@ -29,6 +30,9 @@ void paintFabric(cairo_t* cr, const PathFn& path, int color_index, double x0, do
 
 // The surface mark of a colour over the current clip (nothing for plain colours).
 void paintPattern(cairo_t* cr, int color_index, double x0, double y0, double x1, double y1);
+// A mark drawn for a colour shown as base (for example as a colour-blind eye sees it).
+void paintMark(cairo_t* cr, PalettePattern mark, const Colour& base, double x0, double y0, double x1,
+               double y1);
 
 // A soft fold: a darker curve from (x0, y0) through control (cx, cy) to (x1, y1).
 void fold(cairo_t* cr, const Colour& base, double x0, double y0, double cx, double cy, double x1, double y1,

@@ -1,13 +1,16 @@
 #include "LookbookPictures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include "ClothingPaint.h"
 #include "ClothingSheets.h"
 #include "DollFigures.h"
 #include "Lettering.h"
 #include "Palette.h"
+#include "PaletteMetrics.h"
 #include "PowerUpPictures.h"
 #include "Style.h"
 
@@ -209,6 +212,39 @@ bool closeUpPage(const std::string& path, const std::map<std::string, std::uniqu
   return savePage(page, path);
 }
 
+// The eighteen colours with their names and marks, as seen with normal
+// vision and with simulated protanopia and deuteranopia.
+bool palettePage(const std::string& path, bool fonts) {
+  const int row_h = 30, left = 20, swatch = 44;
+  Canvas page(560, 70 + row_h * PALETTE_COLOR_COUNT);
+  cairo_t* cr = page.cr();
+  paintBackdrop(cr, page.width(), page.height());
+  caption(cr, "Colour", left, 30, 13, fonts);
+  caption(cr, "Protanopia", 300, 30, 13, fonts);
+  caption(cr, "Deuteranopia", 420, 30, 13, fonts);
+  for (int i = 0; i < PALETTE_COLOR_COUNT; ++i) {
+    const double y = 46 + i * row_h;
+    const PaletteColor& c = paletteColor(i);
+    const unsigned char rgb_in[3] = {c.r, c.g, c.b};
+    const double x = left;
+    paintFabric(
+        cr, [=](cairo_t* ct) { roundedRectangle(ct, x, y, swatch, row_h - 6, 4); }, i, x, y, x + swatch,
+        y + row_h - 6);
+    caption(cr, std::to_string(i) + "  " + c.name, left + swatch + 12, y + 17, 13, fonts);
+    for (int d = 0; d < 2; ++d) {
+      unsigned char seen[3];
+      simulateColorVision(d == 0 ? CVD_PROTANOPIA : CVD_DEUTERANOPIA, rgb_in, seen);
+      const double sx = d == 0 ? 300 : 420;
+      const Colour shown = rgb(seen[0], seen[1], seen[2]);
+      paintShape(
+          cr, [=](cairo_t* ct) { roundedRectangle(ct, sx, y, swatch * 2, row_h - 6, 4); }, shown, sx, y,
+          sx + swatch * 2, y + row_h - 6,
+          [&]() { paintMark(cr, palettePattern(i), shown, sx, y - 4, sx + swatch * 2, y + row_h); });
+    }
+  }
+  return savePage(page, path);
+}
+
 }  // namespace
 
 bool writeLookbook(const std::string& lookbook_dir,
@@ -222,5 +258,6 @@ bool writeLookbook(const std::string& lookbook_dir,
   ok = dollsPage(lookbook_dir + "dolls_large.png", sheets, fonts, 2.0) && ok;
   ok = sheetsPage(lookbook_dir + "sheets.png", sheets, fonts) && ok;
   ok = closeUpPage(lookbook_dir + "close_ups.png", sheets, fonts) && ok;
+  ok = palettePage(lookbook_dir + "palette.png", fonts) && ok;
   return ok;
 }

@@ -6,7 +6,11 @@
 namespace picture_test {
 
 const std::string& generatedResources() {
+  // The build draws the pictures before it builds the tests; draw them here
+  // only when it was told not to.
   static const std::string dir = [] {
+    const std::string built = test_env::resourceDirectory();
+    if (!test_env::readFile(built + "Textures/text.pcx").empty()) return built;
     const std::string made = test_env::makeTempDirectory("pictures") + "/";
     generatePictures(made);
     return made;

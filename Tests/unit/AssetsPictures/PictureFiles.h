@@ -9,7 +9,8 @@
 // process, and reading a picture by its extension.
 namespace picture_test {
 
-// Runs the picture generator once into a private folder; its path with "/".
+// The generated resource folder (the build's, or drawn once into a private
+// folder when the build made none); its path with "/".
 const std::string& generatedResources();
 
 // Decodes a PCX or PNG file; false when missing or unreadable.
