@@ -211,7 +211,7 @@ void longSkirt(cairo_t* cr, const ClothingCell& cell) {
 void sweats(cairo_t* cr, const ClothingCell& cell) {
   const int c = cell.colors[0];
   const Colour base = paletteColour(c);
-  const Colour stripe = shade(base, base.r + base.g + base.b > 2.2 ? -0.25 : 0.55);
+  const Colour stripe = contrastShade(base, 0.73, 0.25, 0.55);
   // Roomy legs gathered into cuffs at the ankles.
   const PathFn legs = [](cairo_t* ct) {
     const double xy[] = {39.6, 106,   67.4, 106, 70,   125, 72.5, 150,   73.5, 166, 70.2, 174,

@@ -13,8 +13,7 @@ namespace {
 // A contrasting colour for small marks (emblems, stitching) on a piece.
 Colour accentFor(int color_index) {
   const Colour c = paletteColour(color_index);
-  const double light = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
-  return light > 0.7 ? shade(c, -0.45) : shade(c, 0.8);
+  return contrastShade(c, 0.7, 0.45, 0.8);
 }
 
 void baseballCap(cairo_t* cr, const ClothingCell& cell) {
@@ -218,7 +217,7 @@ void sunHat(cairo_t* cr, const ClothingCell& cell) {
         sheen(cr, base, 42, 17, 43, 11, 48, 8.5, 1.4, 0.55);
         fold(cr, base, 64.5, 12, 66, 16, 65.5, 20, 0.8, 0.35);
       });
-  const Colour ribbon = shade(base, base.r + base.g + base.b > 2.0 ? -0.3 : 0.35);
+  const Colour ribbon = contrastShade(base, 0.66, 0.3, 0.35);
   paintShape(
       cr,
       [](cairo_t* ct) {

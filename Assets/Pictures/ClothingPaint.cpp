@@ -12,12 +12,11 @@ Colour paletteColour(int index) {
 
 Colour outlineOf(const Colour& base) { return mix(shade(base, -0.55), PLUM, 0.4); }
 
-namespace {
+double lightness(const Colour& c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b; }
 
-// Light pieces shade darker than dark ones lighten, so both show their form.
-double luminance(const Colour& c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b; }
-
-}  // namespace
+Colour contrastShade(const Colour& base, double threshold, double darker, double lighter) {
+  return lightness(base) > threshold ? shade(base, -darker) : shade(base, lighter);
+}
 
 void paintShape(cairo_t* cr, const PathFn& path, const Colour& base, double x0, double y0, double x1,
                 double y1, const std::function<void()>& details) {
@@ -25,7 +24,7 @@ void paintShape(cairo_t* cr, const PathFn& path, const Colour& base, double x0, 
   cairo_new_path(cr);
   path(cr);
   cairo_clip_preserve(cr);
-  const bool dark = luminance(base) < 0.25;
+  const bool dark = lightness(base) < 0.25;
   cairo_pattern_t* body = cairo_pattern_create_linear(x0, y0, x1, y1);
   const Colour light = shade(base, dark ? 0.22 : 0.3);
   const Colour deep = dark ? shade(base, -0.2) : mix(shade(base, -0.22), PLUM, 0.08);

@@ -18,6 +18,10 @@ using PathFn = std::function<void(cairo_t*)>;
 
 Colour paletteColour(int index);
 Colour outlineOf(const Colour& base);
+// Perceived lightness, 0 (black) to 1 (white).
+double lightness(const Colour& c);
+// A shade of base that stands out on it: darker for light colours, lighter for dark ones.
+Colour contrastShade(const Colour& base, double threshold, double darker, double lighter);
 
 // Fills the path with base, shaded across the box (x0, y0)-(x1, y1), then
 // draws details (clipped to the path) and the outline.

@@ -11,10 +11,7 @@ namespace {
 const double MIRROR_AXIS = 48.6;
 
 // A light sole colour that still separates from a white or pale shoe.
-Colour soleFor(const Colour& base) {
-  const double light = 0.3 * base.r + 0.59 * base.g + 0.11 * base.b;
-  return light > 0.8 ? rgb(214, 206, 214) : rgb(248, 244, 240);
-}
+Colour soleFor(const Colour& base) { return lightness(base) > 0.8 ? rgb(214, 206, 214) : rgb(248, 244, 240); }
 
 void sole(cairo_t* cr, const Colour& colour, double top, double heel_lift) {
   paintShape(
@@ -29,7 +26,7 @@ void sole(cairo_t* cr, const Colour& colour, double top, double heel_lift) {
 
 void sneaker(cairo_t* cr, int c) {
   const Colour base = paletteColour(c);
-  const Colour light = shade(base, base.r + base.g + base.b > 2.4 ? -0.12 : 0.55);
+  const Colour light = contrastShade(base, 0.8, 0.12, 0.55);
   // Padded tongue behind the laces.
   paintFabric(
       cr,
@@ -101,6 +98,13 @@ void boot(cairo_t* cr, int c) {
         smoothClosed(ct, xy, XY_COUNT(xy));
       },
       c, 28, 162, 41.5, 169, [&]() { sheen(cr, base, 29.5, 164.2, 34, 163.6, 39.5, 164.2, 1.0, 0.6); });
+  // Ankle strap with a small buckle.
+  paintFabric(
+      cr, [](cairo_t* ct) { bandPath(ct, 28.6, 185.4, 34.6, 187.4, 40.7, 185.6, 2.2); }, c, 28, 184, 41,
+      188.5);
+  paintShape(
+      cr, [](cairo_t* ct) { roundedRectangle(ct, 37, 184.6, 2.8, 2.6, 0.6); }, rgb(250, 204, 90), 37, 184.5,
+      40, 187.3);
   // Sole and block heel.
   const Colour heel = mix(shade(base, -0.45), PLUM, 0.2);
   sole(cr, heel, 199.8, 0);

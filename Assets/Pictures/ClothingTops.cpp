@@ -2,6 +2,7 @@
 
 #include "ClothingArt.h"
 #include "ClothingPaint.h"
+#include "Style.h"
 
 // Tops follow the torso (x 40-67, shoulders y 55-61, waist y 97) and cover
 // the near arm's shoulder (x 30-42); the far arm is hidden behind the body.
@@ -114,6 +115,10 @@ void golfShirt(cairo_t* cr, const ClothingCell& cell) {
     sheen(cr, base, 44, 60, 43.5, 70, 44.5, 82, 1.3, 0.4);
     stitches(cr, base, 42.2, 102.5, 66, 102.5);
   });
+  // A little embroidered heart on the chest.
+  paintShape(
+      cr, [](cairo_t* ct) { heartPath(ct, 61.2, 66.2, 1.7); },
+      lightness(base) > 0.7 ? paletteColour(2) : rgb(255, 255, 255), 59, 64, 63.5, 68.5);
   // Collar: two flat points over the chest.
   for (int side = 0; side < 2; ++side) {
     paintFabric(
@@ -165,7 +170,7 @@ void shirt(cairo_t* cr, const ClothingCell& cell) {
     sheen(cr, base, 44, 70, 44.5, 82, 45, 94, 1.3, 0.4);
     // Embroidered band along the neckline.
     cairo_save(cr);
-    setSource(cr, shade(base, base.r + base.g + base.b > 2.2 ? -0.25 : 0.45));
+    setSource(cr, contrastShade(base, 0.73, 0.25, 0.45));
     for (int k = 0; k < 9; ++k) {
       cairo_new_sub_path(cr);
       cairo_arc(cr, 43 + k * 2.9, 64.2 + (k % 2) * 0.3, 0.55, 0, 2 * M_PI);

@@ -61,17 +61,6 @@ DollLook look(int index) {
                   l.freckles};
 }
 
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
-}
-
-void polygon(cairo_t* cr, const double* xy, int count) { smoothClosed(cr, xy, count); }
-
 // ---- body outlines -------------------------------------------------------
 
 const double LEFT_LEG[] = {38,   108,   36.5, 126, 35.5, 144, 32.8, 161, 31.4, 189,
@@ -91,10 +80,8 @@ const double ARM[] = {40,  58, 36.5,  63,   35.5, 76, 34.5, 88,   31.5, 101,  30
 
 void pathOf(cairo_t* cr, const double* xy, int count) {
   cairo_new_path(cr);
-  polygon(cr, xy, count);
+  smoothClosed(cr, xy, count);
 }
-
-#define POINTS(a) a, static_cast<int>(sizeof(a) / sizeof(a[0]) / 2)
 
 void paintSkin(cairo_t* cr, const DollLook& l, const PathFn& path, double x0, double y0, double x1, double y1,
                const std::function<void()>& details = nullptr) {
@@ -111,7 +98,7 @@ void paintBackHair(cairo_t* cr, const DollLook& l) {
       const double xy[] = {38, 22, 35, 40, 36.5, 56, 33.5, 70, 40, 80, 47, 72, 53, 60,
                            59, 72, 66, 80, 72.5, 70, 69.5, 56, 71, 40, 68, 22, 53, 10};
       paintShape(
-          cr, [&](cairo_t* c) { polygon(c, POINTS(xy)); }, h, 34, 10, 72, 80,
+          cr, [&](cairo_t* c) { smoothClosed(c, xy, XY_COUNT(xy)); }, h, 34, 10, 72, 80,
           [&]() {
             fold(cr, h, 38, 45, 36, 60, 40, 75);
             fold(cr, h, 68, 45, 70, 60, 66, 76);
@@ -123,7 +110,7 @@ void paintBackHair(cairo_t* cr, const DollLook& l) {
       const double xy[] = {38.5, 20, 37, 45, 37.5, 72, 46, 73, 53, 64,
                            60,   73, 69, 72, 69.5, 45, 68, 20, 53, 10.5};
       paintShape(
-          cr, [&](cairo_t* c) { polygon(c, POINTS(xy)); }, h, 36, 10, 70, 74,
+          cr, [&](cairo_t* c) { smoothClosed(c, xy, XY_COUNT(xy)); }, h, 36, 10, 70, 74,
           [&]() {
             sheen(cr, h, 40, 30, 39, 50, 40, 68);
             sheen(cr, h, 66, 30, 67, 50, 66, 68, 0.8, 0.3);
@@ -136,12 +123,12 @@ void paintBackHair(cairo_t* cr, const DollLook& l) {
         for (int k = 0; k < 9; ++k) {
           const double y = 34 + k * 5;
           paintShape(
-              cr, [&](cairo_t* c) { ellipse(c, x + (k % 2 ? 0.7 : -0.7), y, 3.4, 3.0); }, h, x - 3, y - 3,
+              cr, [&](cairo_t* c) { ellipsePath(c, x + (k % 2 ? 0.7 : -0.7), y, 3.4, 3.0); }, h, x - 3, y - 3,
               x + 3, y + 3);
         }
         paintShape(
-            cr, [&](cairo_t* c) { ellipse(c, x, 80, 2.2, 1.6); }, paletteColour(side == 0 ? 15 : 9), x - 2,
-            78, x + 2, 82);
+            cr, [&](cairo_t* c) { ellipsePath(c, x, 80, 2.2, 1.6); }, paletteColour(side == 0 ? 15 : 9),
+            x - 2, 78, x + 2, 82);
       }
       break;
     }
@@ -149,7 +136,7 @@ void paintBackHair(cairo_t* cr, const DollLook& l) {
       // Tail swinging out behind her right shoulder.
       const double xy[] = {64, 14, 73, 18, 76.5, 30, 75, 46, 77, 58, 73, 66, 70.5, 52, 70, 36, 66, 24};
       paintShape(
-          cr, [&](cairo_t* c) { polygon(c, POINTS(xy)); }, h, 64, 14, 77, 66,
+          cr, [&](cairo_t* c) { smoothClosed(c, xy, XY_COUNT(xy)); }, h, 64, 14, 77, 66,
           [&]() {
             fold(cr, h, 71, 22, 75, 38, 73, 60);
             sheen(cr, h, 69, 26, 72, 38, 71, 50);
@@ -161,7 +148,7 @@ void paintBackHair(cairo_t* cr, const DollLook& l) {
                                         {70, 41, 5}, {68, 49, 5}, {43, 52, 4}, {63, 52, 4}};
       for (const auto& c : CURLS)
         paintShape(
-            cr, [&](cairo_t* ct) { ellipse(ct, c[0], c[1], c[2], c[2]); }, h, c[0] - c[2], c[1] - c[2],
+            cr, [&](cairo_t* ct) { ellipsePath(ct, c[0], c[1], c[2], c[2]); }, h, c[0] - c[2], c[1] - c[2],
             c[0] + c[2], c[1] + c[2],
             [&]() { sheen(cr, h, c[0] - 2, c[1] - 1, c[0] - 1, c[1] - 3, c[0] + 1, c[1] - 3, 0.8, 0.35); });
       break;
@@ -199,7 +186,7 @@ void paintFrontHair(cairo_t* cr, const DollLook& l) {
       const double xy[] = {37.5, 30, 38,   19,   45, 11.5, 56, 10.5, 65, 14, 68.5, 22,
                            68.5, 32, 65.5, 23.5, 57, 20,   49, 23,   42, 27, 40.5, 36};
       paintShape(
-          cr, [&](cairo_t* c) { polygon(c, POINTS(xy)); }, h, 37, 10, 69, 36,
+          cr, [&](cairo_t* c) { smoothClosed(c, xy, XY_COUNT(xy)); }, h, 37, 10, 69, 36,
           [&]() {
             sheen(cr, h, 43, 16, 50, 12, 58, 13, 1.2, 0.5);
             fold(cr, h, 57, 14, 55, 18, 50, 22);
@@ -210,25 +197,25 @@ void paintFrontHair(cairo_t* cr, const DollLook& l) {
       const double xy[] = {38.5, 32, 39, 20, 46, 12.5, 56, 11.5, 64, 14.5,
                            67.5, 23, 68, 32, 64, 24,   53, 20.5, 43, 24};
       paintShape(
-          cr, [&](cairo_t* c) { polygon(c, POINTS(xy)); }, h, 38, 11, 68, 32,
+          cr, [&](cairo_t* c) { smoothClosed(c, xy, XY_COUNT(xy)); }, h, 38, 11, 68, 32,
           [&]() {
             sheen(cr, h, 44, 16, 52, 13, 60, 15, 1.2, 0.5);
             fold(cr, h, 53, 21, 58, 17, 66, 18);
           });
       paintShape(
-          cr, [&](cairo_t* c) { ellipse(c, 67.5, 17.5, 2.6, 2.6); }, paletteColour(15), 65, 15, 70, 20);
+          cr, [&](cairo_t* c) { ellipsePath(c, 67.5, 17.5, 2.6, 2.6); }, paletteColour(15), 65, 15, 70, 20);
       break;
     }
     case HAIR_PUFFS: {
       for (int side = 0; side < 2; ++side) {
         const double x = side == 0 ? 40.5 : 65.5;
         paintShape(
-            cr, [&](cairo_t* c) { ellipse(c, x, 14.5, 7, 6.5); }, h, x - 7, 8, x + 7, 21,
+            cr, [&](cairo_t* c) { ellipsePath(c, x, 14.5, 7, 6.5); }, h, x - 7, 8, x + 7, 21,
             [&]() { sheen(cr, h, x - 3, 12, x - 1, 10, x + 2, 11, 0.9, 0.35); });
       }
       const double xy[] = {39, 30, 40, 20, 47, 14, 59, 14, 66, 20, 67, 30, 63, 23, 53, 20.5, 43, 23};
       paintShape(
-          cr, [&](cairo_t* c) { polygon(c, POINTS(xy)); }, h, 39, 14, 67, 30,
+          cr, [&](cairo_t* c) { smoothClosed(c, xy, XY_COUNT(xy)); }, h, 39, 14, 67, 30,
           [&]() { sheen(cr, h, 46, 18, 53, 15.5, 60, 18, 1.0, 0.35); });
       break;
     }
@@ -236,7 +223,7 @@ void paintFrontHair(cairo_t* cr, const DollLook& l) {
       const double xy[] = {37, 40, 37.5, 22, 44, 12.5, 55, 11, 64.5, 14.5, 69, 24, 69.5, 41,
                            64, 43, 65,   30, 60, 22,   52, 25, 45,   23.5, 41, 29, 42,   43};
       paintShape(
-          cr, [&](cairo_t* c) { polygon(c, POINTS(xy)); }, h, 37, 11, 70, 43,
+          cr, [&](cairo_t* c) { smoothClosed(c, xy, XY_COUNT(xy)); }, h, 37, 11, 70, 43,
           [&]() {
             sheen(cr, h, 42, 17, 49, 13, 57, 13.5, 1.2, 0.5);
             fold(cr, h, 52, 25, 55, 20, 59, 18);
@@ -248,7 +235,7 @@ void paintFrontHair(cairo_t* cr, const DollLook& l) {
       const double xy[] = {38.5, 32, 38.5, 20,   45, 12,   56, 11, 65, 14,   68,   22,
                            68,   32, 66,   25.5, 59, 25.5, 53, 25, 46, 25.5, 40.5, 26};
       paintShape(
-          cr, [&](cairo_t* c) { polygon(c, POINTS(xy)); }, h, 38, 11, 68, 32,
+          cr, [&](cairo_t* c) { smoothClosed(c, xy, XY_COUNT(xy)); }, h, 38, 11, 68, 32,
           [&]() {
             sheen(cr, h, 43, 16, 51, 12.5, 60, 14, 1.2, 0.45);
             fold(cr, h, 48, 20, 48, 23, 48, 25);
@@ -258,12 +245,12 @@ void paintFrontHair(cairo_t* cr, const DollLook& l) {
     }
     case HAIR_BUN: {
       paintShape(
-          cr, [&](cairo_t* c) { ellipse(c, 55, 10.5, 7.5, 5.8); }, h, 47, 5, 63, 16,
+          cr, [&](cairo_t* c) { ellipsePath(c, 55, 10.5, 7.5, 5.8); }, h, 47, 5, 63, 16,
           [&]() { fold(cr, h, 50, 9, 55, 13, 61, 9); });
       const double xy[] = {38.5, 31, 39.5, 20, 46, 13.5, 56, 12.5, 64.5, 15, 67.5,
                            22,   68, 31,   64, 23, 57,   21, 50,   22.5, 44, 24};
       paintShape(
-          cr, [&](cairo_t* c) { polygon(c, POINTS(xy)); }, h, 38, 12, 68, 31,
+          cr, [&](cairo_t* c) { smoothClosed(c, xy, XY_COUNT(xy)); }, h, 38, 12, 68, 31,
           [&]() { sheen(cr, h, 45, 17, 52, 14, 59, 15.5, 1.1, 0.45); });
       // A loose wisp by her cheek.
       cairo_save(cr);
@@ -279,7 +266,7 @@ void paintFrontHair(cairo_t* cr, const DollLook& l) {
       const double xy[] = {38, 36,   38.5, 20, 45, 12, 56,   11, 65,   14,   68.5,
                            21, 68.5, 36,   65, 25, 57, 19.5, 48, 20.5, 41.5, 25};
       paintShape(
-          cr, [&](cairo_t* c) { polygon(c, POINTS(xy)); }, h, 38, 11, 69, 36,
+          cr, [&](cairo_t* c) { smoothClosed(c, xy, XY_COUNT(xy)); }, h, 38, 11, 69, 36,
           [&]() {
             for (int k = 0; k < 6; ++k)
               fold(cr, h, 43 + k * 4, 13, 42 + k * 4.2, 17, 41.5 + k * 4.5, 22, 0.7, 0.5);
@@ -291,7 +278,7 @@ void paintFrontHair(cairo_t* cr, const DollLook& l) {
       const double xy[] = {38.5, 29, 39, 19, 45, 12,   55, 10.5, 64, 13,   68, 20,
                            68,   28, 65, 24, 60, 24.5, 55, 21,   48, 25.5, 43, 24};
       paintShape(
-          cr, [&](cairo_t* c) { polygon(c, POINTS(xy)); }, h, 38, 10, 68, 29,
+          cr, [&](cairo_t* c) { smoothClosed(c, xy, XY_COUNT(xy)); }, h, 38, 10, 68, 29,
           [&]() {
             fold(cr, h, 46, 15, 50, 19, 53, 21);
             fold(cr, h, 58, 14, 60, 18, 61, 23);
@@ -304,7 +291,7 @@ void paintFrontHair(cairo_t* cr, const DollLook& l) {
                                       {40, 25, 5}, {67, 28, 4.5}, {39, 33, 4}};
       for (const auto& c : TOP)
         paintShape(
-            cr, [&](cairo_t* ct) { ellipse(ct, c[0], c[1], c[2], c[2]); }, h, c[0] - c[2], c[1] - c[2],
+            cr, [&](cairo_t* ct) { ellipsePath(ct, c[0], c[1], c[2], c[2]); }, h, c[0] - c[2], c[1] - c[2],
             c[0] + c[2], c[1] + c[2],
             [&]() {
               sheen(cr, h, c[0] - 2.5, c[1] - 1, c[0] - 1, c[1] - 3.5, c[0] + 1.5, c[1] - 3, 0.8, 0.4);
@@ -315,7 +302,7 @@ void paintFrontHair(cairo_t* cr, const DollLook& l) {
       // The hairline over the forehead, soft and rounded.
       const double xy[] = {39, 28, 41, 19, 48, 15, 58, 15, 65, 19, 67, 28, 62, 22.5, 53, 21, 44, 22.5};
       paintShape(
-          cr, [&](cairo_t* c) { polygon(c, POINTS(xy)); }, h, 39, 15, 67, 28);
+          cr, [&](cairo_t* c) { smoothClosed(c, xy, XY_COUNT(xy)); }, h, 39, 15, 67, 28);
       break;
     }
   }
@@ -349,16 +336,16 @@ void paintFace(cairo_t* cr, const DollLook& l) {
   // Eyes: white, iris, sparkle, lashes.
   for (int side = 0; side < 2; ++side) {
     const double x = side == 0 ? 47.5 : 58.5;
-    ellipse(cr, x, 30.5, 2.6, 2.2);
+    ellipsePath(cr, x, 30.5, 2.6, 2.2);
     setSource(cr, rgb(255, 255, 255));
     cairo_fill(cr);
-    ellipse(cr, x + 0.2, 30.7, 1.75, 2.0);
+    ellipsePath(cr, x + 0.2, 30.7, 1.75, 2.0);
     setSource(cr, l.eyes);
     cairo_fill(cr);
-    ellipse(cr, x + 0.2, 30.9, 0.95, 1.1);
+    ellipsePath(cr, x + 0.2, 30.9, 0.95, 1.1);
     setSource(cr, rgb(30, 22, 34));
     cairo_fill(cr);
-    ellipse(cr, x - 0.5, 29.9, 0.55, 0.55);
+    ellipsePath(cr, x - 0.5, 29.9, 0.55, 0.55);
     setSource(cr, rgb(255, 255, 255));
     cairo_fill(cr);
     setSource(cr, rgb(40, 28, 40));
@@ -404,12 +391,12 @@ void braPath(cairo_t* cr) {
   cairo_new_path(cr);
   const double xy[] = {42.5, 69, 47,   66, 52, 67.4, 54, 69.2, 56,   67.4,
                        61,   66, 65.8, 69, 66, 76.5, 54, 77.5, 42.5, 76.5};
-  polygon(cr, POINTS(xy));
+  smoothClosed(cr, xy, XY_COUNT(xy));
 }
 
 void briefsPath(cairo_t* cr) {
   cairo_new_path(cr);
-  polygon(cr, POINTS(BRIEFS));
+  smoothClosed(cr, BRIEFS, XY_COUNT(BRIEFS));
 }
 
 void paintUnderwear(cairo_t* cr, const DollLook& l) {
@@ -432,7 +419,7 @@ void paintUnderwear(cairo_t* cr, const DollLook& l) {
   });
   // A little bow at the centre.
   paintShape(
-      cr, [](cairo_t* c) { ellipse(c, 54, 69.6, 1.3, 1.0); }, shade(u, 0.3), 53, 68.5, 55, 71);
+      cr, [](cairo_t* c) { ellipsePath(c, 54, 69.6, 1.3, 1.0); }, shade(u, 0.3), 53, 68.5, 55, 71);
   paintShape(cr, briefsPath, u, 40, 104, 66, 119, [&]() {
     stitches(cr, u, 41, 106, 66, 106);
     sheen(cr, u, 43, 108, 46, 112, 50, 115, 0.9, 0.45);
@@ -444,19 +431,19 @@ void paintBody(cairo_t* cr, const DollLook& l) {
   const Colour& s = l.skin;
   // Legs and feet.
   paintSkin(
-      cr, l, [](cairo_t* c) { pathOf(c, POINTS(LEFT_LEG)); }, 29, 110, 54, 182,
+      cr, l, [](cairo_t* c) { pathOf(c, LEFT_LEG, XY_COUNT(LEFT_LEG)); }, 29, 110, 54, 182,
       [&]() {
         fold(cr, s, 40, 140, 41, 144, 43, 147, 0.7, 0.3);
         sheen(cr, s, 37.5, 120, 36.5, 140, 34, 165, 1.1, 0.35);
       });
   paintSkin(
-      cr, l, [](cairo_t* c) { pathOf(c, POINTS(RIGHT_LEG)); }, 53, 110, 68, 182,
+      cr, l, [](cairo_t* c) { pathOf(c, RIGHT_LEG, XY_COUNT(RIGHT_LEG)); }, 53, 110, 68, 182,
       [&]() { fold(cr, s, 59, 141, 61, 144, 63, 146, 0.7, 0.3); });
   paintSkin(
-      cr, l, [](cairo_t* c) { pathOf(c, POINTS(LEFT_FOOT)); }, 18, 180, 38, 202,
+      cr, l, [](cairo_t* c) { pathOf(c, LEFT_FOOT, XY_COUNT(LEFT_FOOT)); }, 18, 180, 38, 202,
       [&]() { sheen(cr, s, 24, 196, 27, 194, 31, 193, 0.9, 0.4); });
   paintSkin(
-      cr, l, [](cairo_t* c) { pathOf(c, POINTS(RIGHT_FOOT)); }, 60, 180, 85, 202,
+      cr, l, [](cairo_t* c) { pathOf(c, RIGHT_FOOT, XY_COUNT(RIGHT_FOOT)); }, 60, 180, 85, 202,
       [&]() { sheen(cr, s, 68, 193, 73, 195, 78, 197, 0.9, 0.4); });
   // Neck, arm, torso.
   paintSkin(
@@ -471,17 +458,17 @@ void paintBody(cairo_t* cr, const DollLook& l) {
       },
       48, 38, 58, 54, [&]() { fold(cr, s, 49, 44, 53, 47.5, 57.5, 44, 1.6, 0.35); });
   paintSkin(
-      cr, l, [](cairo_t* c) { pathOf(c, POINTS(ARM)); }, 30, 58, 43, 114,
+      cr, l, [](cairo_t* c) { pathOf(c, ARM, XY_COUNT(ARM)); }, 30, 58, 43, 114,
       [&]() { sheen(cr, s, 37.5, 64, 36.5, 80, 35, 95, 1.0, 0.35); });
   paintSkin(
       cr, l,
       [](cairo_t* c) {
         cairo_new_path(c);
-        ellipse(c, 32.8, 117.2, 3.6, 5.0);
+        ellipsePath(c, 32.8, 117.2, 3.6, 5.0);
       },
       29, 112, 37, 122, [&]() { fold(cr, s, 31, 118, 32.5, 121, 34.5, 119.5, 0.6, 0.35); });
   paintSkin(
-      cr, l, [](cairo_t* c) { pathOf(c, POINTS(TORSO)); }, 40, 52, 67, 118,
+      cr, l, [](cairo_t* c) { pathOf(c, TORSO, XY_COUNT(TORSO)); }, 40, 52, 67, 118,
       [&]() {
         fold(cr, s, 46, 57.5, 50, 59, 52, 58.5, 0.7, 0.3);
         fold(cr, s, 56, 58.5, 58, 59, 62, 57.5, 0.7, 0.3);
@@ -496,7 +483,7 @@ void paintBody(cairo_t* cr, const DollLook& l) {
         cr, l,
         [=](cairo_t* c) {
           cairo_new_path(c);
-          ellipse(c, x, 31, 2.4, 3.4);
+          ellipsePath(c, x, 31, 2.4, 3.4);
         },
         x - 2, 28, x + 2, 34);
   }
@@ -506,7 +493,7 @@ void paintBody(cairo_t* cr, const DollLook& l) {
         cairo_new_path(c);
         const double xy[] = {53, 12.5, 63, 15.5, 66.6, 25, 65.5, 35, 60, 42,
                              53, 44.5, 46, 42,   40.5, 35, 39.4, 25, 43, 15.5};
-        polygon(c, POINTS(xy));
+        smoothClosed(c, xy, XY_COUNT(xy));
       },
       40, 12, 67, 44);
   paintFace(cr, l);
@@ -551,10 +538,10 @@ void fillDollPart(cairo_t* cr, DollPart part, double left, double top) {
       cairo_rectangle(cr, 62.2, 199.5, 13, 2);
       break;
     case DOLL_PART_CROWN:
-      ellipse(cr, 53, 14, 4, 1.2);
+      ellipsePath(cr, 53, 14, 4, 1.2);
       break;
     case DOLL_PART_HAND:
-      ellipse(cr, 32.8, 119, 2.5, 2.5);
+      ellipsePath(cr, 32.8, 119, 2.5, 2.5);
       break;
   }
   cairo_fill(cr);

@@ -33,11 +33,13 @@ void wearPiece(cairo_t* cr, const std::map<std::string, std::unique_ptr<Canvas>>
     if (cell.index != index) continue;
     const double x = left + sheet->offset_x, y = top + sheet->offset_y;
     const int cell_top = sheet->sheet_height - cell.y - sheet->cell_height;
+    // A sub-surface of just the cell, so scaled pages never sample the neighbours.
+    cairo_surface_t* piece = cairo_surface_create_for_rectangle(found->second->surface(), cell.x, cell_top,
+                                                                sheet->cell_width, sheet->cell_height);
     cairo_save(cr);
-    cairo_rectangle(cr, x, y, sheet->cell_width, sheet->cell_height);
-    cairo_clip(cr);
-    cairo_set_source_surface(cr, found->second->surface(), x - cell.x, y - cell_top);
+    cairo_set_source_surface(cr, piece, x, y);
     cairo_paint(cr);
+    cairo_surface_destroy(piece);
     cairo_restore(cr);
   }
 }

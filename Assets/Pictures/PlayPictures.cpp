@@ -464,7 +464,12 @@ void paintTooltips(Canvas& canvas) {
   setSource(cr, PLUM);
   cairo_rectangle(cr, 0, 0, 2, 512);
   cairo_rectangle(cr, 126, 0, 2, 512);
+  cairo_fill(cr);
+  // The edge line above and below the list: plum with a pink core.
   cairo_rectangle(cr, 0, 510, 128, 2);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 4, 510, 120, 1);
+  setSource(cr, PINK_DEEP);
   cairo_fill(cr);
 }
 

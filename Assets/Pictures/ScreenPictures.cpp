@@ -328,6 +328,35 @@ void paintMainMenu(Canvas& canvas) {
   cairo_set_dash(cr, (const double[]){6, 5}, 2, 0);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
+  // Warm glow behind the arch of menu windows, and a wall lamp on each side.
+  cairo_save(cr);
+  cairo_translate(cr, 400, 330);
+  cairo_scale(cr, 1.6, 1);
+  cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 20, 0, 0, 250);
+  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 0.95, 0.7);
+  cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 0.95, 0);
+  cairo_set_source(cr, glow);
+  cairo_arc(cr, 0, 0, 250, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_pattern_destroy(glow);
+  cairo_restore(cr);
+  for (double lx : {20.0, 780.0}) {
+    cairo_pattern_t* halo = cairo_pattern_create_radial(lx, 190, 4, lx, 190, 46);
+    cairo_pattern_add_color_stop_rgba(halo, 0, 1, 0.95, 0.7, 0.9);
+    cairo_pattern_add_color_stop_rgba(halo, 1, 1, 0.95, 0.7, 0);
+    cairo_set_source(cr, halo);
+    cairo_arc(cr, lx, 190, 46, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(halo);
+    roundedRectangle(cr, lx - 5, 196, 10, 22, 3);
+    fillAndOutline(cr, GOLD, 2);
+    cairo_move_to(cr, lx - 16, 194);
+    cairo_line_to(cr, lx - 9, 170);
+    cairo_line_to(cr, lx + 9, 170);
+    cairo_line_to(cr, lx + 16, 194);
+    cairo_close_path(cr);
+    fillAndOutline(cr, rgb(255, 246, 220), 2.5);
+  }
   drawBunting(cr, -10, 300, 118, 24, 7);
   drawBunting(cr, 500, 810, 118, 24, 7);
   drawPlant(cr, 18, 590, 1.0);

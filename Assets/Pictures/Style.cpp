@@ -266,7 +266,7 @@ void drawButton(cairo_t* cr, double x, double y, double w, double h, const std::
     cairo_stroke(cr);
   }
   if (!label.empty()) {
-    Font font{FACE_ROUND, font_px > 0 ? font_px : bh * 0.56, true};
+    Font font{FACE_ROUND, font_px > 0 ? font_px : bh * 0.62, true};
     font = fitText(cr, label, font, bw - radius * 1.1);
     const TextMetrics m = measureText(cr, label, font);
     const double baseline = by + bh / 2 - (m.ink_top + m.ink_height / 2);

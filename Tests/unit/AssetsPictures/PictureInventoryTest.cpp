@@ -54,7 +54,7 @@ std::vector<Cell> framePair(int w) { return {tl(0, 62, w, 33), tl(0, 95, w, 33)}
 std::vector<Cell> tooltipCells() {
   std::vector<Cell> cells;
   for (int colour = 0; colour < 18; ++colour) cells.push_back(bl(0, 488 - 22 * colour, 128, 22));
-  cells.push_back(bl(0, 0, 128, 2, BLANK));
+  cells.push_back(bl(0, 0, 128, 2));
   return cells;
 }
 
@@ -157,7 +157,14 @@ const std::vector<Picture>& screenInventory() {
       {"bonus_tags.pcx", KEYED, 460, 30, 512, 32, bonusTagCells()},
       {"droplet.png", ALPHA, 16, 16, 16, 16, {whole(16, 16)}},
       {"droplet_prescaled.png", ALPHA, 128, 16, 128, 16, dropletFrames()},
-      {"text.pcx", OPAQUE, 777, 128, 1024, 128, {}},
+      // Glyph cells have tests of their own; here the blanks the inventory names.
+      {"text.pcx",
+       OPAQUE,
+       777,
+       128,
+       1024,
+       128,
+       {{747, 48, 13, 40, false, BLANK}, {747, 78, 13, 20, false, BLANK}}},
   };
   return pictures;
 }
@@ -284,7 +291,8 @@ TEST_P(PictureInventory, FileMeetsItsEntry) {
       EXPECT_TRUE(any_see_through) << "transparent surroundings";
       break;
     case KEYED:
-      EXPECT_TRUE(any_pure_black) << "see-through background";
+      EXPECT_TRUE(isPureBlack(image.at(0, 0)) && isPureBlack(image.at(image.width - 1, image.height - 1)))
+          << "see-through background";
       EXPECT_EQ(countPinholes(image), 0) << "pure black inside the art";
       break;
     case OPAQUE:

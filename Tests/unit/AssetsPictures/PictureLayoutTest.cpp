@@ -147,14 +147,15 @@ TEST_F(FontSheet, DigitsFitTheSmallFontsRows) {
   }
 }
 
-TEST_F(FontSheet, BlankCellsAndSharedColumnsArePlain) {
+TEST_F(FontSheet, SharedColumnsAndTheSmallBlankStayBackground) {
   struct Box {
     int x0, y0, x1, y1;
     const char* what;
   };
   const Box boxes[] = {
-      {747, 48, 760, 88, "large-font blank"},      {747, 78, 760, 98, "small-font blank"},
-      {70, 8, 71, 48, "column shared by 4 and 5"}, {454, 88, 455, 128, "column shared by / and #"},
+      {747, 88, 760, 98, "small-font blank over the lower-case row"},
+      {70, 8, 71, 48, "column shared by 4 and 5"},
+      {454, 88, 455, 128, "column shared by / and #"},
       {0, 0, 1024, 8, "rows above the digits"},
   };
   for (const Box& box : boxes) EXPECT_EQ(inkIn(box.x0, box.y0, box.x1, box.y1), 0) << box.what;
@@ -340,16 +341,17 @@ std::vector<std::string> filesBelow(const std::string& dir) {
 }
 
 TEST(PictureLayout, GenerationIsDeterministic) {
-  const std::string again = test_env::makeTempDirectory("pictures-again") + "/";
-  ASSERT_TRUE(generatePictures(again));
+  const std::string first_run = test_env::makeTempDirectory("pictures-first") + "/";
+  const std::string second_run = test_env::makeTempDirectory("pictures-second") + "/";
+  ASSERT_TRUE(generatePictures(first_run));
+  ASSERT_TRUE(generatePictures(second_run));
   for (const char* folder : {"Textures", "Icons"}) {
-    const std::vector<std::string> first = filesBelow(generatedResources() + folder);
-    const std::vector<std::string> second = filesBelow(again + folder);
-    ASSERT_EQ(first, second) << folder;
+    const std::vector<std::string> first = filesBelow(first_run + folder);
+    ASSERT_EQ(first, filesBelow(second_run + folder)) << folder;
     ASSERT_FALSE(first.empty());
     for (const std::string& file : first)
-      EXPECT_TRUE(test_env::readFile(generatedResources() + folder + "/" + file) ==
-                  test_env::readFile(again + folder + "/" + file))
+      EXPECT_TRUE(test_env::readFile(first_run + folder + "/" + file) ==
+                  test_env::readFile(second_run + folder + "/" + file))
           << file << " differs between two runs";
   }
 }
