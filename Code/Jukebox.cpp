@@ -6,7 +6,7 @@
 
 #include "SndMusic.h"
 #include "SndSoundEffect.h"
-#include "SndUtils.h"
+#include "SysAllocation.h"
 
 namespace {
 
@@ -140,7 +140,7 @@ void Jukebox::playMusic() {
 }
 
 void Jukebox::startTrack() {
-  _music = SndUtils::checked(new (std::nothrow) SndMusic(_track == 1 ? FIRST_TRACK : SECOND_TRACK));
+  _music = SysAllocation::create<SndMusic>(_track == 1 ? FIRST_TRACK : SECOND_TRACK);
   _music->setLooping(false);
   _music->play();
 }

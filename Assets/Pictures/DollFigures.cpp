@@ -78,6 +78,10 @@ const double TORSO[] = {48,   52,  43, 55,  40.5, 60,  41.5, 70,  42.5, 84,  44,
 const double ARM[] = {40,  58, 36.5,  63,   35.5, 76, 34.5, 88,   31.5, 101,  30,
                       112, 35, 113.5, 37.5, 101,  40, 88,   41.5, 76,   42.5, 66};
 
+const double HAND[] = {30.4,  111.5, 35.2,  112.2, 36.2, 116.5, 35.2,
+                       120.8, 32.8,  122.4, 30.2,  121,  29.2,  116.5};
+const double THUMB[] = {34.4, 113.4, 36.6, 114.6, 37, 117.4, 35.6, 118.4, 34.6, 116.4};
+
 void pathOf(cairo_t* cr, const double* xy, int count) {
   cairo_new_path(cr);
   smoothClosed(cr, xy, count);
@@ -460,13 +464,15 @@ void paintBody(cairo_t* cr, const DollLook& l) {
   paintSkin(
       cr, l, [](cairo_t* c) { pathOf(c, ARM, XY_COUNT(ARM)); }, 30, 58, 43, 114,
       [&]() { sheen(cr, s, 37.5, 64, 36.5, 80, 35, 95, 1.0, 0.35); });
+  // The hand, relaxed, thumb forward, fingers curled a little.
   paintSkin(
-      cr, l,
-      [](cairo_t* c) {
-        cairo_new_path(c);
-        ellipsePath(c, 32.8, 117.2, 3.6, 5.0);
-      },
-      29, 112, 37, 122, [&]() { fold(cr, s, 31, 118, 32.5, 121, 34.5, 119.5, 0.6, 0.35); });
+      cr, l, [](cairo_t* c) { pathOf(c, HAND, XY_COUNT(HAND)); }, 29, 111, 37, 123,
+      [&]() {
+        fold(cr, s, 30.6, 118.5, 31.6, 120.5, 33.4, 121.2, 0.6, 0.35);
+        fold(cr, s, 31.2, 116.2, 32.2, 118, 34, 118.6, 0.5, 0.3);
+      });
+  paintSkin(
+      cr, l, [](cairo_t* c) { pathOf(c, THUMB, XY_COUNT(THUMB)); }, 34, 113, 37.5, 119);
   paintSkin(
       cr, l, [](cairo_t* c) { pathOf(c, TORSO, XY_COUNT(TORSO)); }, 40, 52, 67, 118,
       [&]() {

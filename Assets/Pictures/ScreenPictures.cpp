@@ -500,7 +500,7 @@ void paintInstructions(Canvas& canvas) {
   drawSparkle(cr, 238, 42, 7, GOLD);
   drawPanel(cr, 16, 70, 768, 458, 18, rgb(255, 252, 248), rgb(255, 242, 236));
   const Font title_font{FACE_ROUND, 17, true};
-  const Font body_font{FACE_ROUND, 13.2, true};
+  const Font body_font{FACE_ROUND, 14, true};
   for (int i = 0; i < 8; ++i) {
     const double col_x = 28 + (i / 4) * 380, row_y = 80 + (i % 4) * 111;
     // Icon medallion.
@@ -689,7 +689,9 @@ void paintOptionsDialog(Canvas& canvas) {
   const char* labels[] = {"Music", "Sound Effects", "Voices"};
   for (int i = 0; i < 3; ++i) {
     const double centre = OPTIONS_SLIDER_Y[i] + 16;
-    drawLabel(cr, labels[i], 120, centre + 7, 18, ALIGN_RIGHT);
+    // Labels share the strip between the frame and the sliders.
+    const Font label_font = fitText(cr, labels[i], Font{FACE_ROUND, 18, true}, 104);
+    drawLabel(cr, labels[i], 120, centre + 6.5, label_font.size_px, ALIGN_RIGHT);
     drawLabel(cr, "Off", OPTIONS_OFF_BOX_X + 38, centre + 7, 18, ALIGN_LEFT);
   }
   drawLabel(cr, "Volume", 256, 112, 15, ALIGN_CENTRE, PINK_DEEP);
@@ -710,6 +712,8 @@ void paintProfileDialog(Canvas& canvas) {
   beginDialog(canvas, PROFILE_W, PROFILE_H, "Choose Player", 34);
   drawTextPanel(cr, PROFILE_ROWS_X, PROFILE_ROWS_Y, PROFILE_ROWS_W, PROFILE_ROWS_H);
   drawDressForm(cr, 344, 388, 0.62, PINK, GOLD);
+  drawLabel(cr, "Click your name, or New to add one", PROFILE_ROWS_X + PROFILE_ROWS_W / 2.0, 376, 13.5,
+            ALIGN_CENTRE, PINK_DEEP);
   cairo_restore(cr);
 }
 

@@ -1,5 +1,6 @@
 #include "Style.h"
 
+#include <algorithm>
 #include <cmath>
 
 const Colour PAPER = {PAPER_R / 255.0, PAPER_G / 255.0, PAPER_B / 255.0, 1.0};
@@ -229,15 +230,17 @@ ButtonTint buttonTint(ButtonColour colour) {
 void drawButton(cairo_t* cr, double x, double y, double w, double h, const std::string& label, bool lit,
                 ButtonColour colour, double font_px) {
   const ButtonTint tint = buttonTint(colour);
-  const double margin = h < 40 ? 2.5 : 4;
+  const double margin = h < 40 ? 2.5 : std::min(8.0, h / 8);
   const double bx = x + margin, by = y + margin, bw = w - 2 * margin, bh = h - 2 * margin;
   const double radius = bh / 2;
   cairo_save(cr);
   if (lit) {
     // Gold glow ring around the highlighted button.
-    for (int i = 3; i >= 1; --i) {
-      roundedRectangle(cr, bx - i * 0.8, by - i * 0.8, bw + i * 1.6, bh + i * 1.6, radius + i);
-      cairo_set_source_rgba(cr, 1, 0.86, 0.3, 0.35);
+    const int rings = h < 40 ? 3 : 6;
+    const double step = (margin - 0.3) / rings;
+    for (int i = rings; i >= 1; --i) {
+      roundedRectangle(cr, bx - i * step, by - i * step, bw + i * 2 * step, bh + i * 2 * step, radius + i * step);
+      cairo_set_source_rgba(cr, 1, 0.84, 0.25, 0.45);
       cairo_fill(cr);
     }
   }

@@ -332,7 +332,7 @@ bool makeWidgetPictures(const std::string& dir) {
     for (bool lit : {false, true}) {
       Canvas canvas(256, 128);
       copyBackdrop(canvas.cr(), title, 272 + SCREEN_LEFT, 346 + SCREEN_TOP, 0, 0, 256, 128);
-      drawButton(canvas.cr(), 28, 34, 200, 60, "Continue", lit, BUTTON_PINK, 30);
+      drawButton(canvas.cr(), 16, 28, 224, 72, "Continue", lit, BUTTON_PINK, 32);
       ok = saveCanvas(canvas, dir + (lit ? "title_continue_button_lit.pcx" : "title_continue_button.pcx")) &&
            ok;
     }

@@ -4,9 +4,10 @@
 #include "GphUtils.h"
 #include "ShpRecordIo.h"
 #include "SysLog.h"
+#include "SysAllocation.h"
 
 GphAnimatedTexture::GphAnimatedTexture(const std::string& filename, bool transparent, bool modulate) {
-  addFrame(GphUtils::create<GphTexture>(filename, transparent, modulate));
+  addFrame(SysAllocation::create<GphTexture>(filename, transparent, modulate));
 }
 
 GphAnimatedTexture::GphAnimatedTexture(const std::string& filename, bool transparent, int x, int y,
@@ -25,7 +26,7 @@ GphAnimatedTexture::~GphAnimatedTexture() { deleteFrames(); }
 
 void GphAnimatedTexture::copyFrom(const GphAnimatedTexture& other) {
   deleteFrames();
-  for (const auto& frame : other._frames) addFrame(GphUtils::create<GphTexture>(*frame.second));
+  for (const auto& frame : other._frames) addFrame(SysAllocation::create<GphTexture>(*frame.second));
   _current_frame = other._current_frame;
   _milliseconds_per_frame = other._milliseconds_per_frame;
   _current_tick = other._current_tick;
@@ -46,7 +47,7 @@ void GphAnimatedTexture::addFrame(GphTexture* frame) {
 
 void GphAnimatedTexture::addFrame(const std::string& filename, bool transparent, int x, int y, int length,
                                   int width, bool modulate) {
-  addFrame(GphUtils::create<GphTexture>(filename, transparent, x, y, length, width, modulate));
+  addFrame(SysAllocation::create<GphTexture>(filename, transparent, x, y, length, width, modulate));
 }
 
 void GphAnimatedTexture::removeFrame(GphTexture* frame) {
@@ -132,7 +133,7 @@ int GphAnimatedTexture::read(std::ifstream& in) {
         SYS_LOG("Unknown tag: " << texture_tag);
         return -1;
       }
-      GphTexture* frame = GphUtils::create<GphTexture>();
+      GphTexture* frame = SysAllocation::create<GphTexture>();
       const int result = frame->read(in);
       addFrame(frame);
       std::string frame_end;

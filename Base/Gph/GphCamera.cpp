@@ -1,19 +1,11 @@
 #include "GphCamera.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <new>
 
 #include "GphViewport.h"
-#include "SysLog.h"
+#include "SysAllocation.h"
 
-GphCamera::GphCamera() {
-  _location = new (std::nothrow) ShpCoord();
-  if (_location == nullptr) {
-    SYS_LOG("New failed");
-    std::exit(0);
-  }
-}
+GphCamera::GphCamera() { _location = SysAllocation::create<ShpCoord>(); }
 
 GphCamera::~GphCamera() { delete _location; }
 

@@ -15,6 +15,7 @@
 #include "ShpRecordIo.h"
 #include "SysLog.h"
 #include "SysSystem.h"
+#include "SysAllocation.h"
 
 std::map<std::string, GphImage*> GphImage::_images;
 unsigned int GphImage::_unique_id = 0;
@@ -87,13 +88,13 @@ GphImage* GphImage::createReader(const std::string& path, bool transparent) {
   if (!extensionOf(path, extension)) return nullptr;
   GphImage* image = nullptr;
   if (extension == "bmp" || extension == "BMP") {
-    image = GphUtils::create<GphImageBmp>(path, transparent);
+    image = SysAllocation::create<GphImageBmp>(path, transparent);
   } else if (extension == "jpg" || extension == "JPG") {
-    image = GphUtils::create<GphImageJpg>(path, transparent);
+    image = SysAllocation::create<GphImageJpg>(path, transparent);
   } else if (extension == "pcx" || extension == "PCX") {
-    image = GphUtils::create<GphImagePcx>(path, transparent);
+    image = SysAllocation::create<GphImagePcx>(path, transparent);
   } else if (extension == "png" || extension == "PNG") {
-    image = GphUtils::create<GphImagePng>(path, transparent);
+    image = SysAllocation::create<GphImagePng>(path, transparent);
     // PNG pictures carry their own alpha channel.
     image->setSubstituteBlackPixels(false);
     image->setAntiAliasing(false);
@@ -107,13 +108,13 @@ GphImage* GphImage::createFromSurface(SDL_Surface* surface, const std::string& p
   std::string extension;
   extensionOf(path, extension);
   if (extension == "bmp" || extension == "BMP")
-    return GphUtils::create<GphImageBmp>(surface, path, transparent);
+    return SysAllocation::create<GphImageBmp>(surface, path, transparent);
   if (extension == "jpg" || extension == "JPG")
-    return GphUtils::create<GphImageJpg>(surface, path, transparent);
+    return SysAllocation::create<GphImageJpg>(surface, path, transparent);
   if (extension == "pcx" || extension == "PCX")
-    return GphUtils::create<GphImagePcx>(surface, path, transparent);
+    return SysAllocation::create<GphImagePcx>(surface, path, transparent);
   if (extension == "png" || extension == "PNG")
-    return GphUtils::create<GphImagePng>(surface, path, transparent);
+    return SysAllocation::create<GphImagePng>(surface, path, transparent);
   logUnsupported(path);
   SDL_FreeSurface(surface);
   return nullptr;
@@ -235,7 +236,7 @@ int GphImage::decodeWithFreeImage(picture_format_type format) {
   }
   const unsigned int bytes = FreeImage_GetBPP(dib) / 8;
   _pixels = new (std::nothrow) unsigned char[size_t(length) * width * bytes];
-  if (!_pixels) GphUtils::exitOnFailedAllocation();
+  if (!_pixels) SysAllocation::exitOnFailedAllocation();
   unsigned char* target = _pixels;
   for (unsigned int row = 0; row < width; ++row) {
     const BYTE* source = FreeImage_GetScanLine(dib, int(row));
@@ -289,7 +290,7 @@ void GphImage::adjustForTransparency(bool transparent) {
   }
   if (_color_depth != 24) return;
   unsigned char* rgba = new (std::nothrow) unsigned char[count * 4];
-  if (!rgba) GphUtils::exitOnFailedAllocation();
+  if (!rgba) SysAllocation::exitOnFailedAllocation();
   const size_t row_bytes = size_t(_length) * 3;
   for (unsigned int row = 0; row < _width; ++row) {
     for (unsigned int column = 0; column < _length; ++column) {

@@ -7,6 +7,7 @@
 #include "GphUtils.h"
 #include "GphWindow.h"
 #include "ShpRecordIo.h"
+#include "SysAllocation.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ namespace {
 int readArrayField(std::istream& in, float*& target, int count) {
   if (!target) {
     target = new (std::nothrow) float[count]();
-    if (!target) GphUtils::exitOnFailedAllocation();
+    if (!target) SysAllocation::exitOnFailedAllocation();
   }
   return ShpRecordIo::readFieldValues(in, target, count) ? 0 : -1;
 }
@@ -53,7 +54,7 @@ void GphLight::assign(float*& target, const float* source, int count) {
   }
   if (!target) {
     target = new (std::nothrow) float[count];
-    if (!target) GphUtils::exitOnFailedAllocation();
+    if (!target) SysAllocation::exitOnFailedAllocation();
   }
   std::copy(source, source + count, target);
 }

@@ -19,6 +19,7 @@
 #include "GphWindow.h"
 #include "ShpRecordIo.h"
 #include "SysLog.h"
+#include "SysAllocation.h"
 
 GphCamera* GphObject::_camera = nullptr;
 
@@ -66,7 +67,7 @@ GphObject::~GphObject() {
   delete _location;
 }
 
-void GphObject::createLocation() { _location = GphUtils::create<ShpCoord>(); }
+void GphObject::createLocation() { _location = SysAllocation::create<ShpCoord>(); }
 
 void GphObject::moveTo(const ShpCoord& location) {
   *_location = location;
@@ -196,19 +197,19 @@ bool GphObject::prepareSolidRendering() const {
 GphObject* GphObject::clone() const {
   switch (_type) {
     case GRAPHIC_BILLBOARD:
-      return GphUtils::create<GphBillboard>(static_cast<const GphBillboard&>(*this));
+      return SysAllocation::create<GphBillboard>(static_cast<const GphBillboard&>(*this));
     case GRAPHIC_CONE:
-      return GphUtils::create<GphCone>(static_cast<const GphCone&>(*this));
+      return SysAllocation::create<GphCone>(static_cast<const GphCone&>(*this));
     case GRAPHIC_DISK:
-      return GphUtils::create<GphDisk>(static_cast<const GphDisk&>(*this));
+      return SysAllocation::create<GphDisk>(static_cast<const GphDisk&>(*this));
     case GRAPHIC_LIGHT:
-      return GphUtils::create<GphLight>(static_cast<const GphLight&>(*this));
+      return SysAllocation::create<GphLight>(static_cast<const GphLight&>(*this));
     case GRAPHIC_POINT:
-      return GphUtils::create<GphPoint>(static_cast<const GphPoint&>(*this));
+      return SysAllocation::create<GphPoint>(static_cast<const GphPoint&>(*this));
     case GRAPHIC_RECT:
-      return GphUtils::create<GphRect>(static_cast<const GphRect&>(*this));
+      return SysAllocation::create<GphRect>(static_cast<const GphRect&>(*this));
     case GRAPHIC_SPHERE:
-      return GphUtils::create<GphSphere>(static_cast<const GphSphere&>(*this));
+      return SysAllocation::create<GphSphere>(static_cast<const GphSphere&>(*this));
     case GRAPHIC_NONE:
       return nullptr;
     default:
@@ -235,7 +236,7 @@ int GphObject::read(std::ifstream& in) {
     }
     if (tag == "<ANIMATED_TEXTURE>") {
       if (!_animation) {
-        _animation = GphUtils::create<GphAnimatedTexture>();
+        _animation = SysAllocation::create<GphAnimatedTexture>();
         _owns_animation = true;
       }
       return _animation->read(in);

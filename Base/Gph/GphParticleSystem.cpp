@@ -6,6 +6,7 @@
 #include "GphPoint.h"
 #include "GphUtils.h"
 #include "ShpRecordIo.h"
+#include "SysAllocation.h"
 
 GphParticleSystem::GphParticleSystem(const GphParticleSystem& other) { copyFrom(other); }
 
@@ -68,7 +69,7 @@ void GphParticleSystem::setParticles(const std::list<GphObject*>& particles) {
 int GphParticleSystem::read(std::ifstream& in) {
   return ShpRecordIo::readRecord(in, "</PARTICLE_SYSTEM>", [this, &in](const std::string& tag) {
     if (tag != "<POINT>") return ShpRecordIo::UNKNOWN_TAG;
-    GphPoint* point = GphUtils::create<GphPoint>();
+    GphPoint* point = SysAllocation::create<GphPoint>();
     const int result = point->read(in);
     _particles.push_back(point);
     return result;

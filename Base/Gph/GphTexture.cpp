@@ -10,6 +10,7 @@
 #include "GphWindow.h"
 #include "ShpRecordIo.h"
 #include "SysLog.h"
+#include "SysAllocation.h"
 
 std::list<GphTexture*> GphTexture::_texture_list;
 std::map<const GphImage*, unsigned int> GphTexture::_textures;
@@ -169,7 +170,7 @@ void GphTexture::setBlendColor(const float* color) {
     return;
   }
   if (!_blend_color) _blend_color = new (std::nothrow) float[4];
-  if (!_blend_color) GphUtils::exitOnFailedAllocation();
+  if (!_blend_color) SysAllocation::exitOnFailedAllocation();
   std::copy(color, color + 4, _blend_color);
 }
 

@@ -2,10 +2,9 @@
 
 #include <GL/glu.h>
 
-#include <cstdlib>
 #include <memory>
 
-#include "SysLog.h"
+#include "SysAllocation.h"
 
 namespace {
 
@@ -150,14 +149,9 @@ bool GphUtils::readPictureHeader(const std::string& path, picture_header_type fo
   return false;
 }
 
-void GphUtils::exitOnFailedAllocation() {
-  SYS_LOG("New failed");
-  std::exit(0);
-}
-
 GLUquadric* GphUtils::quadric(GLUquadric*& quadric, bool textured) {
   if (!quadric) quadric = gluNewQuadric();
-  if (!quadric) exitOnFailedAllocation();
+  if (!quadric) SysAllocation::exitOnFailedAllocation();
   gluQuadricTexture(quadric, textured ? GL_TRUE : GL_FALSE);
   gluQuadricNormals(quadric, GLU_SMOOTH);
   return quadric;

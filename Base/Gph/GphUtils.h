@@ -3,9 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <new>
 #include <string>
-#include <utility>
 
 // Little-endian integer reads from a C file stream, and the picture-header
 // checks every image reader makes before decoding. A short read gives 0 for
@@ -17,18 +15,6 @@ class GphUtils {
   static uint16_t read_word(FILE* file);
   static uint32_t read_dword(FILE* file);
   static int32_t read_long(FILE* file);
-
-  // Logs "New failed" and ends the program: what every failed allocation of
-  // the graphics engine does.
-  [[noreturn]] static void exitOnFailedAllocation();
-
-  // new T(args...) that ends the program through exitOnFailedAllocation.
-  template <typename T, typename... Args>
-  static T* create(Args&&... args) {
-    T* object = new (std::nothrow) T(std::forward<Args>(args)...);
-    if (!object) exitOnFailedAllocation();
-    return object;
-  }
 
   // The quadric of a solid primitive, made on first use (a context must
   // exist); texture coordinates are generated when textured.

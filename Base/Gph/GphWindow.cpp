@@ -14,6 +14,7 @@
 #include "GphTexture.h"
 #include "GphViewportOrthogonal.h"
 #include "GphViewportPerspective.h"
+#include "SysAllocation.h"
 #include "SysLog.h"
 
 GphWindow* GphWindow::_instance = nullptr;
@@ -27,15 +28,6 @@ const std::chrono::microseconds VSYNC_FRAME_PERIOD(16667);
 const int FALLBACK_DEPTHS[] = {16, 24, 32};
 
 [[noreturn]] void endProgram() { std::exit(0); }
-
-template <typename T>
-T* checked(T* allocated) {
-  if (allocated == nullptr) {
-    SYS_LOG("New failed");
-    endProgram();
-  }
-  return allocated;
-}
 
 void (*glxFunction(const char* name))() {
   return glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name));
@@ -55,9 +47,9 @@ GphWindow* GphWindow::instance(int width, int height, int depth, bool fullScreen
   }
   SYS_LOG("SDL recommends a color depth of "
           << SDL_VideoModeOK(width, height, depth, videoModeFlags(useOpenGL, fullScreen)));
-  _instance =
-      checked(new (std::nothrow) GphWindow(width, height, depth, fullScreen, orthogonal, frontClippingPlane,
-                                           rearClippingPlane, fieldOfView, range, iconFile, useOpenGL));
+  _instance = SysAllocation::checked(
+      new (std::nothrow) GphWindow(width, height, depth, fullScreen, orthogonal, frontClippingPlane,
+                                   rearClippingPlane, fieldOfView, range, iconFile, useOpenGL));
   return _instance;
 }
 
@@ -166,14 +158,14 @@ void GphWindow::setDefaultOpenGLState() const {
 }
 
 void GphWindow::createCameraAndViewport() {
-  _camera = checked(new (std::nothrow) GphCamera());
+  _camera = SysAllocation::create<GphCamera>();
   GphViewport::setCamera(_camera);
   if (_orthogonal) {
-    _viewport = checked(new (std::nothrow) GphViewportOrthogonal(0, 0, _width, _height, _front_clipping_plane,
-                                                                 _rear_clipping_plane, _range));
+    _viewport = SysAllocation::create<GphViewportOrthogonal>(0, 0, _width, _height, _front_clipping_plane,
+                                                             _rear_clipping_plane, _range);
   } else {
-    _viewport = checked(new (std::nothrow) GphViewportPerspective(
-        0, 0, _width, _height, _front_clipping_plane, _rear_clipping_plane, _field_of_view));
+    _viewport = SysAllocation::create<GphViewportPerspective>(0, 0, _width, _height, _front_clipping_plane,
+                                                              _rear_clipping_plane, _field_of_view);
   }
   _camera->setViewport(_viewport);
   GphObject::setCamera(_camera);

@@ -6,6 +6,7 @@
 #include "SndUtils.h"
 #include "SysLog.h"
 #include "SysSystem.h"
+#include "SysAllocation.h"
 
 std::map<std::string, SndSound*>* SndSound::_catalog = nullptr;
 
@@ -24,7 +25,7 @@ SndSound* SndSound::instance(const std::string& path) {
       return found->second;
     }
   }
-  SndSound* sound = SndUtils::checked(new (std::nothrow) SndSound(path));
+  SndSound* sound = SysAllocation::checked(new (std::nothrow) SndSound(path));
   if (sound->read() != 0) {
     SYS_LOG("Failed to read sound: " << path);
     delete sound;
@@ -32,7 +33,7 @@ SndSound* SndSound::instance(const std::string& path) {
   }
   // The catalog exists only while it holds a sample.
   if (_catalog == nullptr)
-    _catalog = SndUtils::checked(new (std::nothrow) std::map<std::string, SndSound*>());
+    _catalog = SysAllocation::create<std::map<std::string, SndSound*>>();
   (*_catalog)[path] = sound;
   return sound;
 }

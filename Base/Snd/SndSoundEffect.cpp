@@ -9,9 +9,9 @@
 #include "SndListener.h"
 #include "SndManager.h"
 #include "SndSound.h"
-#include "SndUtils.h"
 #include "SysLog.h"
 #include "SysSystem.h"
+#include "SysAllocation.h"
 
 int SndSoundEffect::_next_id = 0;
 bool SndSoundEffect::_sound_on = true;
@@ -39,10 +39,10 @@ SndSoundEffect* SndSoundEffect::instance(const std::string& name) {
   }
   // The catalog and the queue exist only while an effect does.
   if (_catalog == nullptr) {
-    _catalog = SndUtils::checked(new (std::nothrow) std::map<int, SndSoundEffect*>());
-    _sound_queue = SndUtils::checked(new (std::nothrow) std::list<SndSoundEffect*>());
+    _catalog = SysAllocation::create<std::map<int, SndSoundEffect*>>();
+    _sound_queue = SysAllocation::create<std::list<SndSoundEffect*>>();
   }
-  SndSoundEffect* effect = SndUtils::checked(new (std::nothrow) SndSoundEffect(path));
+  SndSoundEffect* effect = SysAllocation::checked(new (std::nothrow) SndSoundEffect(path));
   (*_catalog)[effect->_id] = effect;
   SndSound::release(sound);
   return effect;

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include "SysLog.h"
+
 bool SndUtils::isLoadableFile(const std::string& path, long max_size, const std::string& failure_message) {
   struct stat info;
   const char* reason = nullptr;

@@ -1,10 +1,7 @@
 #ifndef SND_UTILS_H
 #define SND_UTILS_H
 
-#include <cstdlib>
 #include <string>
-
-#include "SysLog.h"
 
 // Helpers shared by the sound classes.
 class SndUtils {
@@ -13,16 +10,6 @@ class SndUtils {
   // else (missing, a folder, a pipe that would block the open, an absurd
   // size) is refused with the two failure lines of the loaders.
   static bool isLoadableFile(const std::string& path, long max_size, const std::string& failure_message);
-
-  // Ends the program, as the game does for any allocation that fails.
-  template <typename T>
-  static T* checked(T* allocated) {
-    if (allocated == nullptr) {
-      SYS_LOG("New failed");
-      std::exit(0);
-    }
-    return allocated;
-  }
 };
 
 #endif
