@@ -1,6 +1,7 @@
 #include "Clothing.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ShpRecordIo.h"
 #include "SysLog.h"
@@ -23,20 +24,7 @@ bool isPlainFileName(const std::string& name) {
 
 }  // namespace
 
-Clothing::Clothing()
-    : Item(),
-      _points(0),
-      _type(TR_HAT),
-      _x_offset(0),
-      _y_offset(0),
-      _exit_delay(0),
-      _first_radius(0),
-      _second_radius(0),
-      _first_center_x(0),
-      _first_center_y(0),
-      _second_center_x(0),
-      _second_center_y(0),
-      _flight_angle(0.0) {}
+Clothing::Clothing() : Item() {}
 
 Clothing::Clothing(const std::string& name, const std::string& image_name, int index, tr_clothing_type type,
                    int points, int x_offset, int y_offset, int src_x, int src_y, double x, double y,
@@ -47,14 +35,7 @@ Clothing::Clothing(const std::string& name, const std::string& image_name, int i
       _type(type),
       _x_offset(x_offset),
       _y_offset(y_offset),
-      _exit_delay(exitDelayForType(type)),
-      _first_radius(0),
-      _second_radius(0),
-      _first_center_x(0),
-      _first_center_y(0),
-      _second_center_x(0),
-      _second_center_y(0),
-      _flight_angle(0.0) {}
+      _exit_delay(exitDelayForType(type)) {}
 
 Clothing::Clothing(const Clothing& other) : Clothing() { assignment(other); }
 
@@ -157,7 +138,18 @@ int Clothing::read(std::ifstream& in) {
   int width = 0, height = 0;
   int color_count = 0;
 
-  auto readNumber = [&in](int& value) { return ShpRecordIo::readField(in, value); };
+  // The tags that hold one whole number each.
+  const std::pair<const char*, int*> number_fields[] = {
+      {"<INDEX>", &_index},   {"<COLOR_COUNT>", &color_count}, {"<SRCX>", &src_x},
+      {"<SRCY>", &src_y},     {"<XOFFSET>", &_x_offset},       {"<YOFFSET>", &_y_offset},
+      {"<STARTX>", &start_x}, {"<STARTY>", &start_y},          {"<WIDTH>", &width},
+      {"<HEIGHT>", &height}};
+  auto numberField = [&number_fields](const std::string& tag) -> int* {
+    for (const auto& field : number_fields) {
+      if (tag == field.first) return field.second;
+    }
+    return nullptr;
+  };
 
   std::string tag;
   while (ShpRecordIo::readToken(in, tag)) {
@@ -177,7 +169,9 @@ int Clothing::read(std::ifstream& in) {
     }
 
     bool ok = true;
-    if (tag == "<NAME>") {
+    if (int* number = numberField(tag)) {
+      ok = ShpRecordIo::readField(in, *number);
+    } else if (tag == "<NAME>") {
       ok = ShpRecordIo::readField(in, _name);
     } else if (tag == "<IMAGE>") {
       std::string file;
@@ -190,12 +184,8 @@ int Clothing::read(std::ifstream& in) {
       _image_name = system->getApplicationDirectory() + system->getDirectoryDelimiter() + "addons/" + file;
     } else if (tag == "<TYPE>") {
       int type = 0;
-      ok = readNumber(type);
+      ok = ShpRecordIo::readField(in, type);
       _type = static_cast<tr_clothing_type>(type);
-    } else if (tag == "<INDEX>") {
-      ok = readNumber(_index);
-    } else if (tag == "<COLOR_COUNT>") {
-      ok = readNumber(color_count);
     } else if (tag == "<COLORS>") {
       if (color_count <= 0) {
         SYS_LOG("Error: color count is not set, or is set to zero");
@@ -212,22 +202,6 @@ int Clothing::read(std::ifstream& in) {
       }
       std::string closing;
       ok = ok && ShpRecordIo::readToken(in, closing);
-    } else if (tag == "<SRCX>") {
-      ok = readNumber(src_x);
-    } else if (tag == "<SRCY>") {
-      ok = readNumber(src_y);
-    } else if (tag == "<XOFFSET>") {
-      ok = readNumber(_x_offset);
-    } else if (tag == "<YOFFSET>") {
-      ok = readNumber(_y_offset);
-    } else if (tag == "<STARTX>") {
-      ok = readNumber(start_x);
-    } else if (tag == "<STARTY>") {
-      ok = readNumber(start_y);
-    } else if (tag == "<WIDTH>") {
-      ok = readNumber(width);
-    } else if (tag == "<HEIGHT>") {
-      ok = readNumber(height);
     } else {
       SYS_LOG("Unknown tag: " << tag);
       return -1;

@@ -72,14 +72,14 @@ class Clothing : public Item {
 
  protected:
   std::string _name;
-  int _points;
-  tr_clothing_type _type;
-  int _x_offset, _y_offset;
-  int _exit_delay;
-  int _first_radius, _second_radius;
-  int _first_center_x, _first_center_y;
-  int _second_center_x, _second_center_y;
-  double _flight_angle;
+  int _points = 0;
+  tr_clothing_type _type = TR_HAT;
+  int _x_offset = 0, _y_offset = 0;
+  int _exit_delay = 0;
+  int _first_radius = 0, _second_radius = 0;
+  int _first_center_x = 0, _first_center_y = 0;
+  int _second_center_x = 0, _second_center_y = 0;
+  double _flight_angle = 0.0;
   std::list<tr_color_type> _colors;
 };
 

@@ -4,15 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Bleach.h"
-#include "Clothing.h"
-#include "CreditCard.h"
-#include "GiftBox.h"
 #include "GphAnimatedTexture.h"
 #include "GphImage.h"
 #include "GphRect.h"
 #include "GphTexture.h"
-#include "Scissors.h"
 #include "ShpCoord.h"
 #include "SysLog.h"
 #include "SysSystem.h"
@@ -76,6 +71,11 @@ Item::Item(const std::string& image_name, int index, int src_x, int src_y, doubl
     : Item() {
   _index = index;
   _image_name = image_name;
+  fitToSlot(width, height, true, x, y);
+  buildPictures(image_name, src_x, src_y, x, y, width, height);
+}
+
+void Item::fitToSlot(int width, int height, bool shrinkWide, double& x, double& y) {
   _full_width = width;
   _full_height = height;
   _mini_width = width;
@@ -85,13 +85,12 @@ Item::Item(const std::string& image_name, int index, int src_x, int src_y, doubl
     _mini_width = static_cast<int>(static_cast<double>(MINI_SIZE) / height * width);
     x = SLOT_X + (MINI_SIZE - _mini_width) / 2;
     y = SLOT_Y;
-  } else if (width > MINI_SIZE) {
+  } else if (shrinkWide && width > MINI_SIZE) {
     _mini_width = MINI_SIZE;
     _mini_height = static_cast<int>(static_cast<double>(MINI_SIZE) / width * height);
     x = SLOT_X;
     y = SLOT_Y - (MINI_SIZE - _mini_height) / 2;
   }
-  buildPictures(image_name, src_x, src_y, x, y, width, height);
 }
 
 Item::Item(const Item& other) : Item() { assignment(other); }
@@ -152,17 +151,8 @@ int Item::initialize(const std::string& image_path, int src_x, int src_y, double
     SYS_LOG("Failed to locate image file: " << image_path);
     return -1;
   }
-  _full_width = width;
-  _full_height = height;
-  _mini_width = width;
-  _mini_height = height;
   // Only tall pictures get a mini picture here; wide ones keep their size.
-  if (height > MINI_SIZE) {
-    _mini_height = MINI_SIZE;
-    _mini_width = static_cast<int>(static_cast<double>(MINI_SIZE) / height * width);
-    x = SLOT_X + (MINI_SIZE - _mini_width) / 2;
-    y = SLOT_Y;
-  }
+  fitToSlot(width, height, false, x, y);
   _shelved = true;
   buildPictures(image_path, src_x, src_y, x, y, width, height);
   return 0;
@@ -286,11 +276,6 @@ Item* Item::retrieve(std::ifstream& in, bool use_catalog_instance) {
 
   Item* item = Wardrobe::retrieveItem(image_name, index);
   if (item == nullptr || use_catalog_instance) return item;
-  // Copy through the dynamic type so the copy behaves like the original.
-  if (Clothing* clothing = dynamic_cast<Clothing*>(item)) return new Clothing(*clothing);
-  if (Bleach* bleach = dynamic_cast<Bleach*>(item)) return new Bleach(*bleach);
-  if (Scissors* scissors = dynamic_cast<Scissors*>(item)) return new Scissors(*scissors);
-  if (CreditCard* card = dynamic_cast<CreditCard*>(item)) return new CreditCard(*card);
-  if (GiftBox* box = dynamic_cast<GiftBox*>(item)) return new GiftBox(*box);
+  // clone() copies through the dynamic type, so the copy behaves like the original.
   return item->clone();
 }

@@ -96,6 +96,10 @@ class Item : public Sprite {
   bool _powerup;
 
  private:
+  // Sets the full and mini sizes of a width x height picture: a tall one (and,
+  // with shrinkWide, a wide one) is scaled down to the slot and centred in it,
+  // which moves (x, y).
+  void fitToSlot(int width, int height, bool shrinkWide, double& x, double& y);
   // Builds both pictures once the sizes are known and shows the mini one.
   void buildPictures(const std::string& image_path, int src_x, int src_y, double x, double y, int width,
                      int height);

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdlib>
-#include <new>
 
 #include "SndMusic.h"
 #include "SndSoundEffect.h"
@@ -44,6 +43,12 @@ constexpr int countOf(const char* const (&)[N]) {
 
 bool chance(int percent) { return rand() % 100 <= percent - 1; }
 
+// A sound of its own and the file it plays.
+struct EffectFile {
+  SndSoundEffect* Jukebox::*member;
+  const char* file;
+};
+
 void releaseGroup(std::map<int, SndSoundEffect*>& group) {
   for (auto& entry : group) SndSoundEffect::release(entry.second);
   group.clear();
@@ -56,12 +61,13 @@ void setGroupVolume(std::map<int, SndSoundEffect*>& group, int volume) {
 }  // namespace
 
 Jukebox::Jukebox() {
-  _drop_hat_sound = load("hats.ogg");
-  _drop_shirt_sound = load("pants-shirt2.ogg");
-  _drop_pants_sound = load("pants-shirt1.ogg");
-  _drop_shoes_sound = load("shoes.ogg");
-  _drop_purse_sound = load("accessory.ogg");
-  _drop_shelf_sound = load("shelf.ogg");
+  // Loaded in this order: the drop sounds first, then the voice groups, then
+  // the power-up voices and sounds.
+  const EffectFile drop_sounds[] = {
+      {&Jukebox::_drop_hat_sound, "hats.ogg"},           {&Jukebox::_drop_shirt_sound, "pants-shirt2.ogg"},
+      {&Jukebox::_drop_pants_sound, "pants-shirt1.ogg"}, {&Jukebox::_drop_shoes_sound, "shoes.ogg"},
+      {&Jukebox::_drop_purse_sound, "accessory.ogg"},    {&Jukebox::_drop_shelf_sound, "shelf.ogg"}};
+  for (const EffectFile& single : drop_sounds) this->*single.member = load(single.file);
 
   loadGroup(_bonus_voices, BONUS_VOICE_FILES, countOf(BONUS_VOICE_FILES), 0);
   loadGroup(_good_outfit_voices, GOOD_OUTFIT_VOICE_FILES, countOf(GOOD_OUTFIT_VOICE_FILES), 0);
@@ -70,19 +76,19 @@ Jukebox::Jukebox() {
   loadGroup(_impatient_voices, IMPATIENT_VOICE_FILES, countOf(IMPATIENT_VOICE_FILES), 0);
   loadGroup(_bonus_sounds, BONUS_NOTE_FILES, countOf(BONUS_NOTE_FILES), FIRST_BONUS_NOTE);
 
-  _start_game_voice = load("Voices/readytogoshopping.ogg");
-  _one_outfit_voice = load("Voices/onemoreoutfit.ogg");
-  _level_up_voice = load("Voices/levelup.ogg");
-  _game_over_voice = load("Voices/awwareyousureyoudontwanttoplayagain.ogg");
-  _gift_box_voice = load("Voices/cachingcaching.ogg");
-  _credit_card_voice = load("Voices/usetheplatinum.ogg");
-  _scissors_voice = load("Voices/snipsnip.ogg");
-  _bleach_voice = load("Voices/ewthatdeservestobewhite.ogg");
-
-  _gift_box_sound = load("giftbox.ogg");
-  _credit_card_sound = load("creditcardmachine.ogg");
-  _scissors_sound = load("scissors.ogg");
-  _bleach_sound = load("bucket1.ogg");
+  const EffectFile cues[] = {{&Jukebox::_start_game_voice, "Voices/readytogoshopping.ogg"},
+                             {&Jukebox::_one_outfit_voice, "Voices/onemoreoutfit.ogg"},
+                             {&Jukebox::_level_up_voice, "Voices/levelup.ogg"},
+                             {&Jukebox::_game_over_voice, "Voices/awwareyousureyoudontwanttoplayagain.ogg"},
+                             {&Jukebox::_gift_box_voice, "Voices/cachingcaching.ogg"},
+                             {&Jukebox::_credit_card_voice, "Voices/usetheplatinum.ogg"},
+                             {&Jukebox::_scissors_voice, "Voices/snipsnip.ogg"},
+                             {&Jukebox::_bleach_voice, "Voices/ewthatdeservestobewhite.ogg"},
+                             {&Jukebox::_gift_box_sound, "giftbox.ogg"},
+                             {&Jukebox::_credit_card_sound, "creditcardmachine.ogg"},
+                             {&Jukebox::_scissors_sound, "scissors.ogg"},
+                             {&Jukebox::_bleach_sound, "bucket1.ogg"}};
+  for (const EffectFile& single : cues) this->*single.member = load(single.file);
 }
 
 Jukebox::~Jukebox() {

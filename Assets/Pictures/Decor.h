@@ -19,13 +19,6 @@ void drawShoeIcon(cairo_t* cr, double x, double y, double scale, const Colour& c
 void drawDressIcon(cairo_t* cr, double x, double y, double scale, const Colour& colour);
 void drawTopIcon(cairo_t* cr, double x, double y, double scale, const Colour& colour);
 void drawSkirtIcon(cairo_t* cr, double x, double y, double scale, const Colour& colour);
-// Power-up icons centred on (x, y), about 32 * scale across.
-void drawBleachIcon(cairo_t* cr, double x, double y, double scale);
-void drawScissorsIcon(cairo_t* cr, double x, double y, double scale);
-void drawCardIcon(cairo_t* cr, double x, double y, double scale);
-void drawGiftIcon(cairo_t* cr, double x, double y, double scale);
-// A plain paper-doll silhouette (for diagrams), foot point (x, y), 100 * scale high.
-void drawDollIcon(cairo_t* cr, double x, double y, double scale, const Colour& skin);
 // A curved arrow from (x0, y0) to (x1, y1) bowing up by bow.
 void drawArrow(cairo_t* cr, double x0, double y0, double x1, double y1, double bow, const Colour& colour);
 // A trophy centred on (x, y), about 60 * scale high.

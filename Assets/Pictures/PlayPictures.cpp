@@ -140,9 +140,6 @@ void drawCurtain(cairo_t* cr) {
   fillAndOutline(cr, GOLD, 2);
 }
 
-// A framed counter: PAPER panel, and its label.
-void drawCounter(cairo_t* cr, int x, int y, int w, int h) { drawTextPanel(cr, x, y, w, h); }
-
 void drawShopSign(cairo_t* cr) {
   // Hanging from two chains in the top-left corner.
   cairo_move_to(cr, 40, 0);
@@ -172,6 +169,15 @@ void paintPlayBackground(Canvas& canvas) {
   drawWallpaper(cr, -SCREEN_LEFT, -SCREEN_TOP, SCREEN_SHEET, SCREEN_TOP + 563);
   // Floor under the lower dolls.
   gradientRect(cr, -SCREEN_LEFT, 563, SCREEN_SHEET, 400, rgb(222, 160, 118), rgb(240, 190, 146));
+  cairo_set_line_width(cr, 1.2);
+  for (double fx = -SCREEN_LEFT + 30; fx < 900; fx += 74) {
+    cairo_move_to(cr, fx, 564);
+    cairo_line_to(cr, fx - 14, 640);
+  }
+  cairo_move_to(cr, -SCREEN_LEFT, 584);
+  cairo_line_to(cr, 900, 584);
+  cairo_set_source_rgba(cr, WOOD_DEEP.r, WOOD_DEEP.g, WOOD_DEEP.b, 0.35);
+  cairo_stroke(cr);
   cairo_rectangle(cr, -SCREEN_LEFT, 556, SCREEN_SHEET, 8);
   fillAndOutline(cr, CREAM, 2);
   // The side counter: a tall cream panel behind the score, bag and buttons.
@@ -213,10 +219,10 @@ void paintPlayBackground(Canvas& canvas) {
   drawItemSlot(cr);
   // Score and level.
   drawLabel(cr, "Level", LEVEL_BOX.x - 8, LEVEL_BOX.y + 17, 17, ALIGN_RIGHT, PLUM);
-  drawCounter(cr, LEVEL_BOX.x, LEVEL_BOX.y, LEVEL_BOX.w, LEVEL_BOX.h);
+  drawTextPanel(cr, LEVEL_BOX.x, LEVEL_BOX.y, LEVEL_BOX.w, LEVEL_BOX.h);
   drawLabel(cr, "Score", (SCORE_PANEL_LEFT + SCORE_BOX.x + SCORE_BOX.w) / 2.0, SCORE_BOX.y - 9, 17,
             ALIGN_CENTRE, PLUM);
-  drawCounter(cr, SCORE_PANEL_LEFT, SCORE_BOX.y, SCORE_BOX.x + SCORE_BOX.w - SCORE_PANEL_LEFT, SCORE_BOX.h);
+  drawTextPanel(cr, SCORE_PANEL_LEFT, SCORE_BOX.y, SCORE_BOX.x + SCORE_BOX.w - SCORE_PANEL_LEFT, SCORE_BOX.h);
   // A little table the bag stands on.
   cairo_save(cr);
   cairo_translate(cr, 90, 422);
@@ -225,6 +231,10 @@ void paintPlayBackground(Canvas& canvas) {
   cairo_restore(cr);
   cairo_set_source_rgba(cr, PLUM.r, PLUM.g, PLUM.b, 0.18);
   cairo_fill(cr);
+  // A few shopping bags on the floor, between the feet of the lower dolls.
+  drawBagIcon(cr, 298, 597, 0.55, MINT);
+  drawBagIcon(cr, 530, 598, 0.6, GOLD);
+  drawBagIcon(cr, 543, 599, 0.45, LILAC);
   // The dolls.
   for (int row = 0; row < 2; ++row)
     for (int column = 0; column < 5; ++column)

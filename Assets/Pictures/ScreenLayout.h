@@ -17,11 +17,6 @@ struct ScreenBox {
 const int MENU_GREETING_X = 200, MENU_GREETING_Y = 63, MENU_GREETING_W = 400, MENU_GREETING_H = 40;
 const ScreenBox MENU_CHOOSE_PLAYER = {608, 65, 148, 32};
 const ScreenBox MENU_EXIT = {326, 511, 148, 32};
-const ScreenBox MENU_BUTTONS[5] = {{40, 213, 140, 303},
-                                   {185, 177, 140, 303},
-                                   {330, 160, 140, 303},
-                                   {475, 177, 140, 303},
-                                   {620, 213, 140, 303}};
 
 // The bottom bars of the instructions and high-score screens are one flat
 // colour, so the shared "Main Menu" frames fit both.
@@ -40,10 +35,8 @@ void paintDialog(DialogKind kind, Canvas& canvas);
 
 const int SKILL_W = 256, SKILL_H = 175;
 const int SKILL_BUTTONS_X[3] = {7, 90, 173};
-const double SKILL_BUTTONS_Y = 137.5;
 
 const int OPTIONS_W = 512, OPTIONS_H = 394;
-const int OPTIONS_SLIDER_X = 128;
 const int OPTIONS_SLIDER_Y[3] = {125, 169, 213};
 const int OPTIONS_OFF_BOX_X = 387;
 const int OPTIONS_FULLSCREEN_X = 25, OPTIONS_FULLSCREEN_Y = 284;

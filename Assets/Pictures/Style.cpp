@@ -239,7 +239,8 @@ void drawButton(cairo_t* cr, double x, double y, double w, double h, const std::
     const int rings = h < 40 ? 3 : 6;
     const double step = (margin - 0.3) / rings;
     for (int i = rings; i >= 1; --i) {
-      roundedRectangle(cr, bx - i * step, by - i * step, bw + i * 2 * step, bh + i * 2 * step, radius + i * step);
+      roundedRectangle(cr, bx - i * step, by - i * step, bw + i * 2 * step, bh + i * 2 * step,
+                       radius + i * step);
       cairo_set_source_rgba(cr, 1, 0.84, 0.25, 0.45);
       cairo_fill(cr);
     }

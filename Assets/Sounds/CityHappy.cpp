@@ -223,17 +223,14 @@ MidiScore composeCityHappy() {
   score.program(CH_GUITAR, GM_MUTED_GUITAR);
   score.program(CH_BELLS, GM_CELESTA);
   score.program(MIDI_DRUM_CHANNEL, 0);
-  // Level (7), pan (10), reverb (91), chorus (93) per part.
-  const int mix[][5] = {{CH_LEAD, 100, 64, 45, 10}, {CH_DOUBLE, 110, 80, 60, 0},
-                        {CH_KEYS, 66, 44, 40, 40},  {CH_BASS, 104, 64, 10, 0},
-                        {CH_PAD, 62, 76, 70, 30},   {CH_GUITAR, 110, 92, 30, 20},
-                        {CH_BELLS, 110, 36, 80, 0}, {MIDI_DRUM_CHANNEL, 127, 64, 30, 0}};
-  for (const auto& m : mix) {
-    score.controller(0, m[0], 7, m[1]);
-    score.controller(0, m[0], 10, m[2]);
-    score.controller(0, m[0], 91, m[3]);
-    score.controller(0, m[0], 93, m[4]);
-  }
+  setMix(score, {{CH_LEAD, 100, 64, 45, 10},
+                 {CH_DOUBLE, 110, 80, 60, 0},
+                 {CH_KEYS, 66, 44, 40, 40},
+                 {CH_BASS, 104, 64, 10, 0},
+                 {CH_PAD, 62, 76, 70, 30},
+                 {CH_GUITAR, 110, 92, 30, 20},
+                 {CH_BELLS, 110, 36, 80, 0},
+                 {MIDI_DRUM_CHANNEL, 127, 64, 30, 0}});
 
   double beat = 0.0;
   int previous_lead = GM_ALTO_SAX;
@@ -242,7 +239,7 @@ MidiScore composeCityHappy() {
     const Section& section = SECTIONS[s];
     const int tonic = TONIC + section.transpose;
     const std::vector<MusicChord> chords = parseProgression(section.chords);
-    const int bars = static_cast<int>(std::lround((chords.back().beat + chords.back().beats) / 4.0));
+    const int bars = barCount(chords);
     drums(score, beat, bars, section.energy, s + 1 < count, s > 0, human);
     bass(score, chords, beat, tonic, section.energy, human);
     keys(score, chords, beat, tonic, section.energy, human);

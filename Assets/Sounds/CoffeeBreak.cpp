@@ -212,23 +212,20 @@ MidiScore composeCoffeeBreak() {
   score.program(CH_PIANO, GM_ELECTRIC_PIANO);
   score.program(CH_STRINGS, GM_SLOW_STRINGS);
   score.program(MIDI_DRUM_CHANNEL, 0);
-  const int mix[][5] = {{CH_FLUTE, 96, 70, 55, 0},          {CH_VIBES, 127, 54, 55, 20},
-                        {CH_GUITAR, 92, 44, 35, 10},        {CH_BASS, 96, 64, 15, 0},
-                        {CH_PIANO, 78, 84, 45, 30},         {CH_STRINGS, 56, 64, 80, 20},
-                        {MIDI_DRUM_CHANNEL, 115, 64, 35, 0}};
-  for (const auto& m : mix) {
-    score.controller(0, m[0], 7, m[1]);
-    score.controller(0, m[0], 10, m[2]);
-    score.controller(0, m[0], 91, m[3]);
-    score.controller(0, m[0], 93, m[4]);
-  }
+  setMix(score, {{CH_FLUTE, 96, 70, 55, 0},
+                 {CH_VIBES, 127, 54, 55, 20},
+                 {CH_GUITAR, 92, 44, 35, 10},
+                 {CH_BASS, 96, 64, 15, 0},
+                 {CH_PIANO, 78, 84, 45, 30},
+                 {CH_STRINGS, 56, 64, 80, 20},
+                 {MIDI_DRUM_CHANNEL, 115, 64, 35, 0}});
 
   double beat = 0.0;
   const int count = static_cast<int>(sizeof SECTIONS / sizeof SECTIONS[0]);
   for (int s = 0; s < count; ++s) {
     const Section& section = SECTIONS[s];
     const std::vector<MusicChord> chords = parseProgression(section.chords);
-    const int bars = static_cast<int>(std::lround((chords.back().beat + chords.back().beats) / 4.0));
+    const int bars = barCount(chords);
     percussion(score, beat, bars, section.ride, s == 0, human);
     guitar(score, chords, beat, bars, human);
     if (s > 0) bass(score, chords, beat, human);

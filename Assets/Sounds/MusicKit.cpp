@@ -154,6 +154,20 @@ void playChord(MidiScore& score, const std::vector<int>& keys, double beat, doub
   }
 }
 
+int barCount(const std::vector<MusicChord>& chords) {
+  return static_cast<int>(std::lround((chords.back().beat + chords.back().beats) / 4.0));
+}
+
+void setMix(MidiScore& score, const std::vector<MusicPartMix>& parts) {
+  // General MIDI controllers: volume, pan, reverb send, chorus send.
+  for (const MusicPartMix& part : parts) {
+    score.controller(0, part.channel, 7, part.level);
+    score.controller(0, part.channel, 10, part.pan);
+    score.controller(0, part.channel, 91, part.reverb);
+    score.controller(0, part.channel, 93, part.chorus);
+  }
+}
+
 void finishMusic(SoundBuffer& music, double loudness_db, double ceiling_db) {
   music.trimSilence(static_cast<float>(decibelsToGain(-70)), 0.0, 0.05);
   const float level = music.rms();

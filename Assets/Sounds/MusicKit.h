@@ -64,6 +64,16 @@ void playMelody(MidiScore& score, const std::vector<MusicNote>& notes, double st
 void playChord(MidiScore& score, const std::vector<int>& keys, double beat, double beats, int channel,
                int velocity, MusicHuman& human, double strum = 0.0);
 
+// Whole bars a progression spans.
+int barCount(const std::vector<MusicChord>& chords);
+
+// A part's place in the mix, set once at the start: level, pan, reverb and chorus send (0..127).
+struct MusicPartMix {
+  int channel;
+  int level, pan, reverb, chorus;
+};
+void setMix(MidiScore& score, const std::vector<MusicPartMix>& parts);
+
 // Mixes a rendered track to the level of the game's music: loudness, ceiling, clean edges.
 void finishMusic(SoundBuffer& music, double loudness_db, double ceiling_db);
 

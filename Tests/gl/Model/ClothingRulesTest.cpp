@@ -8,17 +8,13 @@
 #include "Clothing.h"
 #include "CreditCard.h"
 #include "GiftBox.h"
+#include "ModelTestSupport.h"
 #include "Scissors.h"
 
 namespace {
 
-using Colours = std::list<tr_color_type>;
-
-Colours colours(std::initializer_list<int> values) {
-  Colours list;
-  for (int value : values) list.push_back(static_cast<tr_color_type>(value));
-  return list;
-}
+using model_test::Colours;
+using model_test::colours;
 
 Clothing pieceOf(std::initializer_list<int> values) {
   Clothing piece;

@@ -17,13 +17,8 @@
 
 namespace {
 
-using Colours = std::list<tr_color_type>;
-
-Colours colours(std::initializer_list<int> values) {
-  Colours list;
-  for (int value : values) list.push_back(static_cast<tr_color_type>(value));
-  return list;
-}
+using model_test::Colours;
+using model_test::colours;
 
 // The kind of a dealt item; -1 for a power-up or nothing.
 int kindOf(Item* item) {

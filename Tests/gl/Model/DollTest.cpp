@@ -12,13 +12,8 @@
 
 namespace {
 
-using Colours = std::list<tr_color_type>;
-
-Colours colours(std::initializer_list<int> values) {
-  Colours list;
-  for (int value : values) list.push_back(static_cast<tr_color_type>(value));
-  return list;
-}
+using model_test::Colours;
+using model_test::colours;
 
 // A 40 x 30 piece that sits at (x offset, y offset) from the doll's top-left corner.
 Clothing* piece(tr_clothing_type kind, std::initializer_list<int> piece_colours, int x_offset = 0,

@@ -124,6 +124,12 @@ std::string logText() {
 ScriptedRandom::ScriptedRandom(std::function<int()> next) { script() = std::move(next); }
 ScriptedRandom::~ScriptedRandom() { script() = nullptr; }
 
+Colours colours(std::initializer_list<int> values) {
+  Colours list;
+  for (int value : values) list.push_back(static_cast<tr_color_type>(value));
+  return list;
+}
+
 }  // namespace model_test
 
 // The game draws from the process-wide rand(); the tests replace it so that

@@ -2,12 +2,21 @@
 #define MODEL_TEST_SUPPORT_H
 
 #include <functional>
+#include <initializer_list>
+#include <list>
 #include <set>
 #include <string>
+
+#include "TrendoraTypes.h"
 
 class Item;
 
 namespace model_test {
+
+using Colours = std::list<tr_color_type>;
+
+// A colour list from plain numbers, as the cases write them.
+Colours colours(std::initializer_list<int> values);
 
 // The resource folder (with "Textures/") the model tests read from: every
 // clothing and power-up sheet, plus "model_test_sheet.png" (256 x 256) for

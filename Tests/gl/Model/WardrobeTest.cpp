@@ -15,13 +15,8 @@
 
 namespace {
 
-using Colours = std::list<tr_color_type>;
-
-Colours colours(std::initializer_list<int> values) {
-  Colours list;
-  for (int value : values) list.push_back(static_cast<tr_color_type>(value));
-  return list;
-}
+using model_test::Colours;
+using model_test::colours;
 
 // Where a catalog item's picture is cut from its sheet.
 std::pair<int, int> sourceOf(Item* item) {

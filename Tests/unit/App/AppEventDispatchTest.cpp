@@ -9,28 +9,30 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-SDL_Event keyEvent(Uint8 type, SDLKey symbol, SDLMod modifiers) {
+// A zeroed event of the type. Every member of the SDL 1.2 event union starts
+// with the same type byte, so this also sets event.key.type and the like.
+SDL_Event eventOfType(Uint8 type) {
   SDL_Event event{};
   event.type = type;
-  event.key.type = type;
+  return event;
+}
+
+SDL_Event keyEvent(Uint8 type, SDLKey symbol, SDLMod modifiers) {
+  SDL_Event event = eventOfType(type);
   event.key.keysym.sym = symbol;
   event.key.keysym.mod = modifiers;
   return event;
 }
 
 SDL_Event activation(Uint8 state, Uint8 gain) {
-  SDL_Event event{};
-  event.type = SDL_ACTIVEEVENT;
-  event.active.type = SDL_ACTIVEEVENT;
+  SDL_Event event = eventOfType(SDL_ACTIVEEVENT);
   event.active.state = state;
   event.active.gain = gain;
   return event;
 }
 
 SDL_Event mouseButton(Uint8 type, Uint8 button) {
-  SDL_Event event{};
-  event.type = type;
-  event.button.type = type;
+  SDL_Event event = eventOfType(type);
   event.button.button = button;
   event.button.x = 120;
   event.button.y = 80;
@@ -38,9 +40,7 @@ SDL_Event mouseButton(Uint8 type, Uint8 button) {
 }
 
 SDL_Event joystickButton(Uint8 type, Uint8 button) {
-  SDL_Event event{};
-  event.type = type;
-  event.jbutton.type = type;
+  SDL_Event event = eventOfType(type);
   event.jbutton.button = button;
   return event;
 }
@@ -74,9 +74,7 @@ TEST_F(AppEventDispatch, MouseButtonsOneToThreeReachTheWindowAndTheWheelIsIgnore
     send(mouseButton(SDL_MOUSEBUTTONDOWN, button));
     send(mouseButton(SDL_MOUSEBUTTONUP, button));
   }
-  SDL_Event motion{};
-  motion.type = SDL_MOUSEMOTION;
-  send(motion);
+  send(eventOfType(SDL_MOUSEMOTION));
   EXPECT_EQ((Calls{"left down", "left up", "middle down", "middle up", "right down", "right up", "moved"}),
             window.calls);
 }
@@ -85,8 +83,7 @@ TEST_F(AppEventDispatch, JoystickButtonsZeroToNineBecomeButtonFunctions) {
   send(joystickButton(SDL_JOYBUTTONDOWN, 0));
   send(joystickButton(SDL_JOYBUTTONUP, 9));
   send(joystickButton(SDL_JOYBUTTONDOWN, 10));
-  SDL_Event axis{};
-  axis.type = SDL_JOYAXISMOTION;
+  SDL_Event axis = eventOfType(SDL_JOYAXISMOTION);
   axis.jaxis.value = -32000;
   send(axis);
   EXPECT_EQ((Calls{"joy down 4", "joy up 13"}), window.calls);
