@@ -1,5 +1,7 @@
 #include "Bleach.h"
 
+#include "SysAllocation.h"
+
 Bleach::Bleach() : Item() { _powerup = true; }
 
 Bleach::Bleach(const std::string& image_name, int src_x, int src_y, double x, double y, int width, int height)
@@ -21,7 +23,7 @@ void Bleach::assignment(const Sprite& other) {
   Item::assignment(other);
 }
 
-Item* Bleach::clone() const { return new Bleach(*this); }
+Item* Bleach::clone() const { return SysAllocation::create<Bleach>(*this); }
 
 bool Bleach::colorsAllowed(const std::list<tr_color_type>&) const { return true; }
 

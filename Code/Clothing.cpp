@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ShpRecordIo.h"
+#include "SysAllocation.h"
 #include "SysLog.h"
 #include "SysSystem.h"
 
@@ -68,7 +69,7 @@ void Clothing::assignment(const Sprite& other) {
   Item::assignment(other);
 }
 
-Item* Clothing::clone() const { return new Clothing(*this); }
+Item* Clothing::clone() const { return SysAllocation::create<Clothing>(*this); }
 
 bool Clothing::colorsAllowed(const std::list<tr_color_type>& colors) const {
   if (colors.empty()) return true;

@@ -1,5 +1,7 @@
 #include "CreditCard.h"
 
+#include "SysAllocation.h"
+
 CreditCard::CreditCard()
     : Item(), _start_x(0.0), _processing(false), _swiped_left(false), _processing_done(false) {
   _powerup = true;
@@ -36,7 +38,7 @@ void CreditCard::assignment(const Sprite& other) {
   Item::assignment(other);
 }
 
-Item* CreditCard::clone() const { return new CreditCard(*this); }
+Item* CreditCard::clone() const { return SysAllocation::create<CreditCard>(*this); }
 
 bool CreditCard::colorsAllowed(const std::list<tr_color_type>&) const { return true; }
 

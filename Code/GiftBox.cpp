@@ -1,5 +1,7 @@
 #include "GiftBox.h"
 
+#include "SysAllocation.h"
+
 GiftBox::GiftBox() : Item() { _powerup = true; }
 
 GiftBox::GiftBox(const std::string& image_name, int src_x, int src_y, double x, double y, int width,
@@ -22,7 +24,7 @@ void GiftBox::assignment(const Sprite& other) {
   Item::assignment(other);
 }
 
-Item* GiftBox::clone() const { return new GiftBox(*this); }
+Item* GiftBox::clone() const { return SysAllocation::create<GiftBox>(*this); }
 
 bool GiftBox::colorsAllowed(const std::list<tr_color_type>&) const { return true; }
 

@@ -9,6 +9,7 @@
 #include "GphRect.h"
 #include "GphTexture.h"
 #include "ShpCoord.h"
+#include "SysAllocation.h"
 #include "SysLog.h"
 #include "SysSystem.h"
 #include "Wardrobe.h"
@@ -24,10 +25,11 @@ const double GRAVITY = 1600.0;
 GphRect* copyPicture(const GphRect* source) {
   if (source == nullptr) return nullptr;
   GphAnimatedTexture* animation = nullptr;
-  if (source->getAnimation() != nullptr) animation = new GphAnimatedTexture(*source->getAnimation());
+  if (source->getAnimation() != nullptr)
+    animation = SysAllocation::create<GphAnimatedTexture>(*source->getAnimation());
   ShpCoord location(source->getLocation());
-  GphRect* copy = new GphRect(source->getLength(), source->getWidth(), &location, animation, true,
-                              GphObject::GRAPHIC_RECT);
+  GphRect* copy = SysAllocation::create<GphRect>(source->getLength(), source->getWidth(), &location,
+                                                 animation, true, GphObject::GRAPHIC_RECT);
   copy->setAlpha(source->getAlpha());
   return copy;
 }
@@ -117,10 +119,10 @@ void Item::buildPictures(const std::string& image_path, int src_x, int src_y, do
   setSize(_mini_height, _mini_width, false);
 
   GphAnimatedTexture* full_animation =
-      new GphAnimatedTexture(image_path, true, src_x, src_y, width, height, false);
+      SysAllocation::create<GphAnimatedTexture>(image_path, true, src_x, src_y, width, height, false);
   ShpCoord location(x, y, ITEM_DEPTH);
-  _full_graphic =
-      new GphRect(_mini_width, _mini_height, &location, full_animation, true, GphObject::GRAPHIC_RECT);
+  _full_graphic = SysAllocation::create<GphRect>(_mini_width, _mini_height, &location, full_animation, true,
+                                                 GphObject::GRAPHIC_RECT);
   setGraphic(_full_graphic);
 
   GphTexture* frame = full_animation->getCurrentFrame();
@@ -131,14 +133,15 @@ void Item::buildPictures(const std::string& image_path, int src_x, int src_y, do
     GphImage* scaled = image->scale(factor, src_x, src_y, width, height);
     if (scaled != nullptr) {
       // The texture takes over the reference that scale() handed us.
-      GphTexture* mini_frame = scaled == image
-                                   ? new GphTexture(scaled, src_x, src_y, width, height, false)
-                                   : new GphTexture(scaled, 0, 0, static_cast<int>(scaled->getLength()),
-                                                    static_cast<int>(scaled->getWidth()), false);
-      GphAnimatedTexture* mini_animation = new GphAnimatedTexture();
+      GphTexture* mini_frame =
+          scaled == image
+              ? SysAllocation::create<GphTexture>(scaled, src_x, src_y, width, height, false)
+              : SysAllocation::create<GphTexture>(scaled, 0, 0, static_cast<int>(scaled->getLength()),
+                                                  static_cast<int>(scaled->getWidth()), false);
+      GphAnimatedTexture* mini_animation = SysAllocation::create<GphAnimatedTexture>();
       mini_animation->addFrame(mini_frame);
-      _mini_graphic =
-          new GphRect(_mini_width, _mini_height, &location, mini_animation, true, GphObject::GRAPHIC_RECT);
+      _mini_graphic = SysAllocation::create<GphRect>(_mini_width, _mini_height, &location, mini_animation,
+                                                     true, GphObject::GRAPHIC_RECT);
       setGraphic(_mini_graphic);
     }
   }

@@ -1,5 +1,7 @@
 #include "Scissors.h"
 
+#include "SysAllocation.h"
+
 Scissors::Scissors() : Item() { _powerup = true; }
 
 Scissors::Scissors(const std::string& image_name, int src_x, int src_y, double x, double y, int width,
@@ -22,7 +24,7 @@ void Scissors::assignment(const Sprite& other) {
   Item::assignment(other);
 }
 
-Item* Scissors::clone() const { return new Scissors(*this); }
+Item* Scissors::clone() const { return SysAllocation::create<Scissors>(*this); }
 
 bool Scissors::colorsAllowed(const std::list<tr_color_type>&) const { return true; }
 

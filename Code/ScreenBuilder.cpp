@@ -34,13 +34,12 @@ void ScreenBuilder::detachBackground(UiWindow& window, GphAnimatedTexture*& text
 }
 
 UiButton* ScreenBuilder::createSheetButton(AppBase& application, int id, const std::string& normalSheet,
-                                     const std::string& highlightSheet,
-                                           int normalLeft, int normalTop, int highlightLeft, int highlightTop,
-                                           int frameWidth, int frameHeight, double left, double top,
-                                           bool transparent) {
-  return new UiButton(application, id, normalSheet, highlightSheet, normalSheet, normalLeft, normalTop, highlightLeft, highlightTop,
-                      normalLeft, normalTop, frameWidth, frameHeight, left, top, SCREEN_DEPTH, frameWidth,
-                      frameHeight, SPRITE_ANCHOR_TOP_LEFT, transparent);
+                                           const std::string& highlightSheet, int normalLeft, int normalTop,
+                                           int highlightLeft, int highlightTop, int frameWidth,
+                                           int frameHeight, double left, double top, bool transparent) {
+  return new UiButton(application, id, normalSheet, highlightSheet, normalSheet, normalLeft, normalTop,
+                      highlightLeft, highlightTop, normalLeft, normalTop, frameWidth, frameHeight, left, top,
+                      SCREEN_DEPTH, frameWidth, frameHeight, SPRITE_ANCHOR_TOP_LEFT, transparent);
 }
 
 void ScreenBuilder::deleteChildren(UiWindow& window) {

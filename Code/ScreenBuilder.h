@@ -26,9 +26,9 @@ class ScreenBuilder {
   // A button of frameWidth x frameHeight cells (top-left corners) of its
   // sheets, its disabled frame the normal one, placed by its top-left corner.
   static UiButton* createSheetButton(AppBase& application, int id, const std::string& normalSheet,
-                                     const std::string& highlightSheet, int normalLeft,
-                                     int normalTop, int highlightLeft, int highlightTop, int frameWidth,
-                                     int frameHeight, double left, double top, bool transparent);
+                                     const std::string& highlightSheet, int normalLeft, int normalTop,
+                                     int highlightLeft, int highlightTop, int frameWidth, int frameHeight,
+                                     double left, double top, bool transparent);
 
   // Removes every child from the window and deletes it.
   static void deleteChildren(UiWindow& window);

@@ -9,6 +9,7 @@
 #include "CreditCard.h"
 #include "GiftBox.h"
 #include "Scissors.h"
+#include "SysAllocation.h"
 #include "SysLog.h"
 #include "SysSystem.h"
 
@@ -131,13 +132,17 @@ std::vector<int> coloursOf(const Sheet& sheet, int index) {
 Item* makePowerup(const Sheet& sheet) {
   switch (sheet.item) {
     case BLEACH:
-      return new Bleach(sheet.file, 0, 0, sheet.start_x, sheet.start_y, sheet.width, sheet.height);
+      return SysAllocation::create<Bleach>(sheet.file, 0, 0, sheet.start_x, sheet.start_y, sheet.width,
+                                           sheet.height);
     case SCISSORS:
-      return new Scissors(sheet.file, 0, 0, sheet.start_x, sheet.start_y, sheet.width, sheet.height);
+      return SysAllocation::create<Scissors>(sheet.file, 0, 0, sheet.start_x, sheet.start_y, sheet.width,
+                                             sheet.height);
     case CREDIT_CARD:
-      return new CreditCard(sheet.file, 0, 0, sheet.start_x, sheet.start_y, sheet.width, sheet.height);
+      return SysAllocation::create<CreditCard>(sheet.file, 0, 0, sheet.start_x, sheet.start_y, sheet.width,
+                                               sheet.height);
     case GIFT_BOX:
-      return new GiftBox(sheet.file, 0, 0, sheet.start_x, sheet.start_y, sheet.width, sheet.height);
+      return SysAllocation::create<GiftBox>(sheet.file, 0, 0, sheet.start_x, sheet.start_y, sheet.width,
+                                            sheet.height);
     default:
       return nullptr;
   }
@@ -201,9 +206,9 @@ void Wardrobe::loadClothes() {
       int column = sheet.packed ? created : (sheet.row_length > 0 ? index % sheet.row_length : index);
       int src_x = sheet.x0 + sheet.step * column;
       int src_y = sheet.row_length > 0 ? sheet.row_y[index / sheet.row_length] : sheet.row_y[0];
-      Clothing* piece = new Clothing(sheet.name, sheet.file, index, static_cast<tr_clothing_type>(sheet.kind),
-                                     25, sheet.x_offset, sheet.y_offset, src_x, src_y, sheet.start_x,
-                                     sheet.start_y, sheet.width, sheet.height);
+      Clothing* piece = SysAllocation::create<Clothing>(
+          sheet.name, sheet.file, index, static_cast<tr_clothing_type>(sheet.kind), 25, sheet.x_offset,
+          sheet.y_offset, src_x, src_y, sheet.start_x, sheet.start_y, sheet.width, sheet.height);
       for (int colour : coloursOf(sheet, index)) piece->addColor(static_cast<tr_color_type>(colour));
       _items.push_back(piece);
       ++created;
@@ -541,7 +546,8 @@ Clothing* Wardrobe::findMatch(tr_clothing_type kind, const std::list<tr_color_ty
 
   int size = static_cast<int>(_items_in_play.size());
   for (int draw = 0; draw < MAX_DRAWS; ++draw) {
-    if (Clothing* piece = matching(getItem(std::rand() % size))) return new Clothing(*piece);
+    if (Clothing* piece = matching(getItem(std::rand() % size)))
+      return SysAllocation::create<Clothing>(*piece);
   }
-  return new Clothing(*matches[std::rand() % matches.size()]);
+  return SysAllocation::create<Clothing>(*matches[std::rand() % matches.size()]);
 }

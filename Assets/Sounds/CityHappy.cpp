@@ -215,22 +215,14 @@ void bells(MidiScore& score, const std::vector<MusicChord>& chords, double start
 MidiScore composeCityHappy() {
   MidiScore score(BPM);
   MusicHuman human(2024);
-  score.program(CH_LEAD, GM_ALTO_SAX);
-  score.program(CH_DOUBLE, GM_VIBES);
-  score.program(CH_KEYS, GM_ELECTRIC_PIANO);
-  score.program(CH_BASS, GM_FINGER_BASS);
-  score.program(CH_PAD, GM_STRINGS);
-  score.program(CH_GUITAR, GM_MUTED_GUITAR);
-  score.program(CH_BELLS, GM_CELESTA);
-  score.program(MIDI_DRUM_CHANNEL, 0);
-  setMix(score, {{CH_LEAD, 100, 64, 45, 10},
-                 {CH_DOUBLE, 110, 80, 60, 0},
-                 {CH_KEYS, 66, 44, 40, 40},
-                 {CH_BASS, 104, 64, 10, 0},
-                 {CH_PAD, 62, 76, 70, 30},
-                 {CH_GUITAR, 110, 92, 30, 20},
-                 {CH_BELLS, 110, 36, 80, 0},
-                 {MIDI_DRUM_CHANNEL, 127, 64, 30, 0}});
+  setUpParts(score, {{CH_LEAD, GM_ALTO_SAX, 100, 64, 45, 10},
+                     {CH_DOUBLE, GM_VIBES, 110, 80, 60, 0},
+                     {CH_KEYS, GM_ELECTRIC_PIANO, 66, 44, 40, 40},
+                     {CH_BASS, GM_FINGER_BASS, 104, 64, 10, 0},
+                     {CH_PAD, GM_STRINGS, 62, 76, 70, 30},
+                     {CH_GUITAR, GM_MUTED_GUITAR, 110, 92, 30, 20},
+                     {CH_BELLS, GM_CELESTA, 110, 36, 80, 0},
+                     {MIDI_DRUM_CHANNEL, 0, 127, 64, 30, 0}});
 
   double beat = 0.0;
   int previous_lead = GM_ALTO_SAX;

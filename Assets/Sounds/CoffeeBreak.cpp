@@ -205,20 +205,13 @@ void improvise(MidiScore& score, const std::vector<MusicChord>& chords, double s
 MidiScore composeCoffeeBreak() {
   MidiScore score(BPM);
   MusicHuman human(1957);
-  score.program(CH_FLUTE, GM_FLUTE);
-  score.program(CH_VIBES, GM_VIBES);
-  score.program(CH_GUITAR, GM_NYLON_GUITAR);
-  score.program(CH_BASS, GM_UPRIGHT_BASS);
-  score.program(CH_PIANO, GM_ELECTRIC_PIANO);
-  score.program(CH_STRINGS, GM_SLOW_STRINGS);
-  score.program(MIDI_DRUM_CHANNEL, 0);
-  setMix(score, {{CH_FLUTE, 96, 70, 55, 0},
-                 {CH_VIBES, 127, 54, 55, 20},
-                 {CH_GUITAR, 92, 44, 35, 10},
-                 {CH_BASS, 96, 64, 15, 0},
-                 {CH_PIANO, 78, 84, 45, 30},
-                 {CH_STRINGS, 56, 64, 80, 20},
-                 {MIDI_DRUM_CHANNEL, 115, 64, 35, 0}});
+  setUpParts(score, {{CH_FLUTE, GM_FLUTE, 96, 70, 55, 0},
+                     {CH_VIBES, GM_VIBES, 127, 54, 55, 20},
+                     {CH_GUITAR, GM_NYLON_GUITAR, 92, 44, 35, 10},
+                     {CH_BASS, GM_UPRIGHT_BASS, 96, 64, 15, 0},
+                     {CH_PIANO, GM_ELECTRIC_PIANO, 78, 84, 45, 30},
+                     {CH_STRINGS, GM_SLOW_STRINGS, 56, 64, 80, 20},
+                     {MIDI_DRUM_CHANNEL, 0, 115, 64, 35, 0}});
 
   double beat = 0.0;
   const int count = static_cast<int>(sizeof SECTIONS / sizeof SECTIONS[0]);

@@ -158,9 +158,10 @@ int barCount(const std::vector<MusicChord>& chords) {
   return static_cast<int>(std::lround((chords.back().beat + chords.back().beats) / 4.0));
 }
 
-void setMix(MidiScore& score, const std::vector<MusicPartMix>& parts) {
+void setUpParts(MidiScore& score, const std::vector<MusicPart>& parts) {
+  for (const MusicPart& part : parts) score.program(part.channel, part.program);
   // General MIDI controllers: volume, pan, reverb send, chorus send.
-  for (const MusicPartMix& part : parts) {
+  for (const MusicPart& part : parts) {
     score.controller(0, part.channel, 7, part.level);
     score.controller(0, part.channel, 10, part.pan);
     score.controller(0, part.channel, 91, part.reverb);

@@ -67,12 +67,15 @@ void playChord(MidiScore& score, const std::vector<int>& keys, double beat, doub
 // Whole bars a progression spans.
 int barCount(const std::vector<MusicChord>& chords);
 
-// A part's place in the mix, set once at the start: level, pan, reverb and chorus send (0..127).
-struct MusicPartMix {
+// A part of a track: its channel, General MIDI program and place in the mix (level, pan, reverb
+// and chorus send, 0..127), all set at the start.
+struct MusicPart {
   int channel;
+  int program;
   int level, pan, reverb, chorus;
 };
-void setMix(MidiScore& score, const std::vector<MusicPartMix>& parts);
+// Sets every part's program, then every part's mix, in the order given.
+void setUpParts(MidiScore& score, const std::vector<MusicPart>& parts);
 
 // Mixes a rendered track to the level of the game's music: loudness, ceiling, clean edges.
 void finishMusic(SoundBuffer& music, double loudness_db, double ceiling_db);

@@ -3,8 +3,8 @@
 #include "GphTexture.h"
 #include "GphUtils.h"
 #include "ShpRecordIo.h"
-#include "SysLog.h"
 #include "SysAllocation.h"
+#include "SysLog.h"
 
 GphAnimatedTexture::GphAnimatedTexture(const std::string& filename, bool transparent, bool modulate) {
   addFrame(SysAllocation::create<GphTexture>(filename, transparent, modulate));

@@ -13,9 +13,9 @@
 #include "GphUtils.h"
 #include "GphWindow.h"
 #include "ShpRecordIo.h"
+#include "SysAllocation.h"
 #include "SysLog.h"
 #include "SysSystem.h"
-#include "SysAllocation.h"
 
 std::map<std::string, GphImage*> GphImage::_images;
 unsigned int GphImage::_unique_id = 0;

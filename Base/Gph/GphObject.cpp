@@ -18,8 +18,8 @@
 #include "GphViewport.h"
 #include "GphWindow.h"
 #include "ShpRecordIo.h"
-#include "SysLog.h"
 #include "SysAllocation.h"
+#include "SysLog.h"
 
 GphCamera* GphObject::_camera = nullptr;
 

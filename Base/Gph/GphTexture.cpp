@@ -9,8 +9,8 @@
 #include "GphUtils.h"
 #include "GphWindow.h"
 #include "ShpRecordIo.h"
-#include "SysLog.h"
 #include "SysAllocation.h"
+#include "SysLog.h"
 
 std::list<GphTexture*> GphTexture::_texture_list;
 std::map<const GphImage*, unsigned int> GphTexture::_textures;

@@ -33,6 +33,19 @@ void (*glxFunction(const char* name))() {
   return glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name));
 }
 
+// Turns a GL capability on or off unless its cached flag says it already is;
+// true when it changed, so the caller can do what goes with the change.
+bool switchCapability(bool using_opengl, GLenum capability, bool& enabled, bool on) {
+  if (!using_opengl || enabled == on) return false;
+  if (on) {
+    glEnable(capability);
+  } else {
+    glDisable(capability);
+  }
+  enabled = on;
+  return true;
+}
+
 const char* captionOrNull(const std::string& text) { return text.empty() ? nullptr : text.c_str(); }
 
 }  // namespace
@@ -203,68 +216,45 @@ void GphWindow::flip() {
 }
 
 void GphWindow::enableLighting() {
-  if (!_using_opengl || _lighting_enabled) return;
-  glShadeModel(GL_SMOOTH);
-  glEnable(GL_LIGHTING);
-  _lighting_enabled = true;
+  if (switchCapability(_using_opengl, GL_LIGHTING, _lighting_enabled, true)) glShadeModel(GL_SMOOTH);
 }
 
 void GphWindow::disableLighting() {
-  if (!_using_opengl || !_lighting_enabled) return;
-  glShadeModel(GL_FLAT);
-  glDisable(GL_LIGHTING);
-  _lighting_enabled = false;
+  if (switchCapability(_using_opengl, GL_LIGHTING, _lighting_enabled, false)) glShadeModel(GL_FLAT);
 }
 
 void GphWindow::enableBlending() {
-  if (!_using_opengl || _blending_enabled) return;
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  _blending_enabled = true;
+  if (switchCapability(_using_opengl, GL_BLEND, _blending_enabled, true))
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GphWindow::disableBlending() {
-  if (!_using_opengl || !_blending_enabled) return;
-  glDisable(GL_BLEND);
-  _blending_enabled = false;
-}
+void GphWindow::disableBlending() { switchCapability(_using_opengl, GL_BLEND, _blending_enabled, false); }
 
 void GphWindow::enableTexturing() {
-  if (!_using_opengl || _texturing_enabled) return;
-  glEnable(GL_TEXTURE_2D);
-  _texturing_enabled = true;
+  switchCapability(_using_opengl, GL_TEXTURE_2D, _texturing_enabled, true);
 }
 
 void GphWindow::disableTexturing() {
-  if (!_using_opengl || !_texturing_enabled) return;
-  glDisable(GL_TEXTURE_2D);
-  _texturing_enabled = false;
+  switchCapability(_using_opengl, GL_TEXTURE_2D, _texturing_enabled, false);
 }
 
+// Switching a buffer's test on starts it from a cleared buffer.
 void GphWindow::enableDepthBuffer() {
-  if (!_using_opengl || _depth_buffer_enabled) return;
-  glClear(GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_DEPTH_TEST);
-  _depth_buffer_enabled = true;
+  if (switchCapability(_using_opengl, GL_DEPTH_TEST, _depth_buffer_enabled, true))
+    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void GphWindow::disableDepthBuffer() {
-  if (!_using_opengl || !_depth_buffer_enabled) return;
-  glDisable(GL_DEPTH_TEST);
-  _depth_buffer_enabled = false;
+  switchCapability(_using_opengl, GL_DEPTH_TEST, _depth_buffer_enabled, false);
 }
 
 void GphWindow::enableStencilBuffer() {
-  if (!_using_opengl || _stencil_buffer_enabled) return;
-  glClear(GL_STENCIL_BUFFER_BIT);
-  glEnable(GL_STENCIL_TEST);
-  _stencil_buffer_enabled = true;
+  if (switchCapability(_using_opengl, GL_STENCIL_TEST, _stencil_buffer_enabled, true))
+    glClear(GL_STENCIL_BUFFER_BIT);
 }
 
 void GphWindow::disableStencilBuffer() {
-  if (!_using_opengl || !_stencil_buffer_enabled) return;
-  glDisable(GL_STENCIL_TEST);
-  _stencil_buffer_enabled = false;
+  switchCapability(_using_opengl, GL_STENCIL_TEST, _stencil_buffer_enabled, false);
 }
 
 void GphWindow::setDepthMaskForOpaqueRendering() {

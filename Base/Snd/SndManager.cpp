@@ -5,6 +5,7 @@
 #include "SndListener.h"
 #include "SndMusic.h"
 #include "SndSoundEffect.h"
+#include "SysAllocation.h"
 #include "SysLog.h"
 
 bool SndManager::_initialized = false;
@@ -38,7 +39,7 @@ int SndManager::initialize(int channels) {
 bool SndManager::isInitialized() { return _initialized; }
 
 SndListener* SndManager::getListener() {
-  if (_listener == nullptr) _listener = new SndListener();
+  if (_listener == nullptr) _listener = SysAllocation::create<SndListener>();
   return _listener;
 }
 

@@ -4,9 +4,9 @@
 
 #include "ShpRecordIo.h"
 #include "SndUtils.h"
+#include "SysAllocation.h"
 #include "SysLog.h"
 #include "SysSystem.h"
-#include "SysAllocation.h"
 
 std::map<std::string, SndSound*>* SndSound::_catalog = nullptr;
 
@@ -32,8 +32,7 @@ SndSound* SndSound::instance(const std::string& path) {
     return nullptr;
   }
   // The catalog exists only while it holds a sample.
-  if (_catalog == nullptr)
-    _catalog = SysAllocation::create<std::map<std::string, SndSound*>>();
+  if (_catalog == nullptr) _catalog = SysAllocation::create<std::map<std::string, SndSound*>>();
   (*_catalog)[path] = sound;
   return sound;
 }

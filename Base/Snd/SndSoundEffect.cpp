@@ -9,9 +9,9 @@
 #include "SndListener.h"
 #include "SndManager.h"
 #include "SndSound.h"
+#include "SysAllocation.h"
 #include "SysLog.h"
 #include "SysSystem.h"
-#include "SysAllocation.h"
 
 int SndSoundEffect::_next_id = 0;
 bool SndSoundEffect::_sound_on = true;

@@ -9,7 +9,6 @@ extern std::ofstream game_log_file;
 
 // Writes one log line: "<source path> : <line> : <message and values>".
 // Usage: SYS_LOG("ERROR! Failed to load image " << name);
-#define SYS_LOG(message) \
-  (game_log_file << __FILE__ << " : " << __LINE__ << " : " << message << std::endl)
+#define SYS_LOG(message) (game_log_file << __FILE__ << " : " << __LINE__ << " : " << message << std::endl)
 
 #endif

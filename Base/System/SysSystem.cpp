@@ -9,6 +9,8 @@
 #include <fstream>
 #include <vector>
 
+#include "SysAllocation.h"
+
 #ifndef TRENDORA_RELATIVE_DATA_DIR
 #define TRENDORA_RELATIVE_DATA_DIR "../share/trendora"
 #endif
@@ -40,7 +42,7 @@ void createDirectories(const std::string& path) {
 }  // namespace
 
 SysSystem* SysSystem::instance() {
-  if (_instance == nullptr) _instance = new SysSystem();
+  if (_instance == nullptr) _instance = SysAllocation::checked(new (std::nothrow) SysSystem());
   return _instance;
 }
 

@@ -18,9 +18,7 @@ std::ifstream recordStream(const std::string& text) {
 
 }  // namespace
 
-TEST(ShpCoord, DistanceIsEuclidean) {
-  EXPECT_DOUBLE_EQ(ShpCoord(1, 2, 3).distance(ShpCoord(4, 6, 3)), 5.0);
-}
+TEST(ShpCoord, DistanceIsEuclidean) { EXPECT_DOUBLE_EQ(ShpCoord(1, 2, 3).distance(ShpCoord(4, 6, 3)), 5.0); }
 
 TEST(ShpCoord, RotateXYTurnsAboutTheOriginByTheAngle) {
   ShpCoord point(0, 10, 0);

@@ -1,0 +1,103 @@
+#include "AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+std::string folderOf(const std::string& path) {
+  const std::string::size_type slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// fsync of a file or folder by name; false when it cannot be opened or synced.
+bool syncPath(const std::string& path, int flags) {
+  const int fd = ::open(path.c_str(), flags);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && synced;
+}
+
+}  // namespace
+
+std::string AtomicFile::createTemporary(const std::string& path) {
+  std::string pattern = path + ".tmp-XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return std::string();
+  // mkstemp makes the file private; give it the mode a plain create would.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+  ::close(fd);
+  return std::string(name.data());
+}
+
+int AtomicFile::commit(const std::string& temporary, const std::string& path) {
+  if (!syncPath(temporary, O_RDONLY) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    return -1;
+  }
+  // The rename itself must reach the disk; a folder that cannot be synced
+  // (some file systems refuse) still holds the complete new file.
+  syncPath(folderOf(path), O_RDONLY | O_DIRECTORY);
+  return 0;
+}
+
+int AtomicFile::write(const std::string& path, const std::string& bytes) {
+  return write(path, [&bytes](std::ofstream& out) {
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return true;
+  });
+}
+
+int AtomicFile::write(const std::string& path, const std::function<bool(std::ofstream&)>& writer) {
+  const std::string temporary = createTemporary(path);
+  if (temporary.empty()) return -1;
+  bool written = false;
+  {
+    std::ofstream out(temporary.c_str(), std::ios::out | std::ios::binary | std::ios::trunc);
+    if (out.is_open()) {
+      written = writer(out);
+      out.flush();
+      written = written && out.good();
+      out.close();
+      written = written && !out.fail();
+    }
+  }
+  if (!written) {
+    std::remove(temporary.c_str());
+    return -1;
+  }
+  return commit(temporary, path);
+}
+
+int AtomicFile::read(const std::string& path, std::string& bytes, std::size_t limit) {
+  bytes.clear();
+  std::ifstream in(path.c_str(), std::ios::in | std::ios::binary);
+  if (!in.is_open()) return -1;
+  // istream::read reports a failing device (a folder, say) through its
+  // state, where reading the buffer directly would throw.
+  char block[4096];
+  while (in) {
+    in.read(block, sizeof(block));
+    const std::streamsize got = in.gcount();
+    if (got > 0) bytes.append(block, static_cast<std::size_t>(got));
+    if (bytes.size() > limit) {
+      bytes.clear();
+      return -2;
+    }
+  }
+  if (in.bad() || !in.eof()) {
+    bytes.clear();
+    return -2;
+  }
+  return 0;
+}

@@ -1,0 +1,129 @@
+#include "OptionWindow.h"
+
+#include "Options.h"
+#include "ScreenBuilder.h"
+#include "TrendoraApplication.h"
+#include "UiButton.h"
+#include "UiCheckBox.h"
+#include "UiSlider.h"
+
+namespace {
+const int CLOSE_BUTTON_ID = 2;
+const int FULLSCREEN_BOX_ID = 3;
+const int MUSIC_OFF_BOX_ID = 4;
+const int SOUND_OFF_BOX_ID = 5;
+const int VOICES_OFF_BOX_ID = 6;
+const int MUSIC_SLIDER_ID = 7;
+const int SOUND_SLIDER_ID = 8;
+const int VOICE_SLIDER_ID = 9;
+const int ADD_ON_BUTTON_ID = 10;
+
+UiCheckBox* createBox(AppBase& application, int id, double x, double y) {
+  return new UiCheckBox(application, id, "checkbox_empty.pcx", "checkbox_empty_lit.pcx", "checkmark.pcx", x,
+                        y, -10, 32, 32);
+}
+
+UiSlider* createSlider(AppBase& application, int id, double y) {
+  return new UiSlider(application, id, "slider_frame.pcx", "slider_frame_lit.pcx", "slider_value.pcx", 400, y,
+                      -10, 256, 32, 6, 100, 0, 128);
+}
+
+void enableIf(UiControl* control, bool enabled) {
+  if (enabled) {
+    control->enable();
+  } else {
+    control->disable();
+  }
+}
+}  // namespace
+
+OptionWindow::OptionWindow(TrendoraApplication& application)
+    : UiWindow(application, 1, true), _application(application) {
+  ScreenBuilder::attachBackground(*this, "optionsdialog.pcx", 0, 0, 512, 394, _background_texture,
+                                  _background);
+  _close_button =
+      ScreenBuilder::createSheetButton(application, CLOSE_BUTTON_ID, "profilebuttons.pcx",
+                                       "profilebuttons.pcx", 0, 223, 76, 223, 76, 33, 362, 154, false);
+  _fullscreen_box = createBox(application, FULLSCREEN_BOX_ID, 185, 197);
+  _music_off_box = createBox(application, MUSIC_OFF_BOX_ID, 547, 356);
+  _sound_off_box = createBox(application, SOUND_OFF_BOX_ID, 547, 312);
+  _voices_off_box = createBox(application, VOICES_OFF_BOX_ID, 547, 268);
+  _music_slider = createSlider(application, MUSIC_SLIDER_ID, 356);
+  _sound_slider = createSlider(application, SOUND_SLIDER_ID, 312);
+  _voice_slider = createSlider(application, VOICE_SLIDER_ID, 268);
+  UiControl* controls[] = {_close_button,   _fullscreen_box, _music_off_box, _sound_off_box,
+                           _voices_off_box, _music_slider,   _sound_slider,  _voice_slider};
+  for (UiControl* control : controls) addChild(control);
+}
+
+OptionWindow::~OptionWindow() {
+  ScreenBuilder::deleteChildren(*this);
+  ScreenBuilder::detachBackground(*this, _background_texture, _background);
+}
+
+void OptionWindow::setOptions(const Options& options) {
+  _fullscreen_box->setCheckState(options.isFullscreen());
+  _music_off_box->setCheckState(!options.isMusicOn());
+  _sound_off_box->setCheckState(!options.isSoundOn());
+  _voices_off_box->setCheckState(!options.isVoicesOn());
+  _music_slider->setValue(options.getMusicVolume());
+  _sound_slider->setValue(options.getSoundVolume());
+  _voice_slider->setValue(options.getVoiceVolume());
+  updateControlSensitivities();
+}
+
+void OptionWindow::checkBoxChanged(int id, bool checked) {
+  switch (id) {
+    case FULLSCREEN_BOX_ID:
+      _application.onFullscreenToggled(checked);
+      break;
+    case MUSIC_OFF_BOX_ID:
+      _application.onMusicToggled(!checked);
+      break;
+    case SOUND_OFF_BOX_ID:
+      _application.onSoundToggled(!checked);
+      // Voices are sound too: switching sound off silences them as well.
+      if (checked) {
+        _voices_off_box->check();
+        _application.onVoiceToggled(false);
+      }
+      break;
+    case VOICES_OFF_BOX_ID:
+      _application.onVoiceToggled(!checked);
+      break;
+    default:
+      break;
+  }
+  updateControlSensitivities();
+}
+
+void OptionWindow::sliderChanged(int id, int value) {
+  if (id == MUSIC_SLIDER_ID) _application.onMusicVolumeChanged(value);
+  if (id == SOUND_SLIDER_ID) _application.onSoundVolumeChanged(value);
+  if (id == VOICE_SLIDER_ID) _application.onVoiceVolumeChanged(value);
+  updateControlSensitivities();
+}
+
+void OptionWindow::buttonClick(int id) {
+  if (id == CLOSE_BUTTON_ID) _application.onOptionWindowClosed();
+  if (id == ADD_ON_BUTTON_ID) _application.onDownloadAddOns();
+  _close_button->highlight(false);
+  if (_add_on_button != nullptr) _add_on_button->highlight(false);
+  updateControlSensitivities();
+}
+
+void OptionWindow::keyPressed(char c) {
+  if (c == 27) _application.onOptionWindowClosed();
+  updateControlSensitivities();
+}
+
+void OptionWindow::disallowFullscreen() {
+  _fullscreen_disallowed = true;
+  updateControlSensitivities();
+}
+
+void OptionWindow::updateControlSensitivities() {
+  enableIf(_voices_off_box, !_sound_off_box->isChecked());
+  enableIf(_fullscreen_box, !_fullscreen_disallowed);
+  if (_add_on_button != nullptr) enableIf(_add_on_button, !_application.isGameInProgress());
+}

@@ -1,0 +1,107 @@
+#ifndef TRENDORA_APPLICATION_H
+#define TRENDORA_APPLICATION_H
+
+#include "AppBase.h"
+#include "TrendoraTypes.h"
+
+class DownloadWindow;
+class GameWindow;
+class HighScoreWindow;
+class MainMenuWindow;
+class OptionWindow;
+class Options;
+class Profile;
+class ProfileWindow;
+class Score;
+class SkillLevelWindow;
+class SndManager;
+class TitleWindow;
+class TutorialWindow;
+
+// The game's application object: owns the options, the sound manager and
+// every screen, keeps one screen active and moves between them when a screen
+// reports through one of the on... operations.
+class TrendoraApplication : public AppBase {
+ public:
+  // Only nulls the members; processInitialize() builds everything.
+  TrendoraApplication();
+  virtual ~TrendoraApplication();
+
+  void processInitialize() override;
+  void processEventLoop(unsigned int ms) override;
+  void processShutdown() override {}
+
+  Options* getOptions() const { return _options; }
+  virtual bool isGameInProgress() const;
+  // Redraws the screen without advancing time.
+  void refresh();
+  void enableLighting();
+  void disableLighting();
+
+  // Option changes, applied at once.
+  virtual void onFullscreenToggled(bool on);
+  virtual void onMusicToggled(bool on);
+  virtual void onSoundToggled(bool on);
+  virtual void onVoiceToggled(bool on);
+  virtual void onMusicVolumeChanged(int volume);
+  virtual void onSoundVolumeChanged(int volume);
+  virtual void onVoiceVolumeChanged(int volume);
+
+  // The screen flow.
+  virtual void onTitleScreenClosed();
+  virtual void onChoosePlayer();
+  virtual void onViewInstructions();
+  virtual void onChooseOptions();
+  virtual void onStartNewGame();
+  virtual void onResumeSavedGame();
+  virtual void onViewHighScores();
+  virtual void onExit();
+  virtual void onStartNewGame(tr_skill_level_type skill);
+  virtual void onSkillLevelWindowClosed();
+  virtual void onInstructionScreenClosed(bool startGame);
+  virtual void onGameWindowClosed();
+  virtual void onGameOver(Score* score, tr_skill_level_type skill);
+  virtual void onHighScoreScreenClosed();
+  virtual void onProfileWindowClosed(Profile* profile);
+  virtual void onOptionWindowClosed();
+  virtual void onDownloadAddOns();
+  virtual void onDownloadWindowClosed();
+
+  // The screens, for tests and for each other.
+  Profile* getCurrentProfile() const { return _current_profile; }
+  SndManager* getSoundManager() const { return _sound_manager; }
+  TitleWindow* getTitleWindow() const { return _title_window; }
+  MainMenuWindow* getMainMenuWindow() const { return _main_menu_window; }
+  OptionWindow* getOptionWindow() const { return _option_window; }
+  SkillLevelWindow* getSkillLevelWindow() const { return _skill_level_window; }
+  GameWindow* getGameWindow() const { return _game_window; }
+  TutorialWindow* getTutorialWindow() const { return _tutorial_window; }
+  ProfileWindow* getProfileWindow() const { return _profile_window; }
+  HighScoreWindow* getHighScoreWindow() const { return _high_score_window; }
+  DownloadWindow* getDownloadWindow() const { return _download_window; }
+
+ private:
+  TrendoraApplication(const TrendoraApplication&) = delete;
+  TrendoraApplication& operator=(const TrendoraApplication&) = delete;
+
+  // Makes a screen active and lets it know.
+  void activate(UiWindow* window);
+  // True for the dialogs drawn over the main menu.
+  bool isDialog(const UiWindow* window) const;
+  void moveCameraHome();
+
+  SndManager* _sound_manager = nullptr;
+  Profile* _current_profile = nullptr;
+  Options* _options = nullptr;
+  TitleWindow* _title_window = nullptr;
+  MainMenuWindow* _main_menu_window = nullptr;
+  OptionWindow* _option_window = nullptr;
+  SkillLevelWindow* _skill_level_window = nullptr;
+  GameWindow* _game_window = nullptr;
+  TutorialWindow* _tutorial_window = nullptr;
+  ProfileWindow* _profile_window = nullptr;
+  HighScoreWindow* _high_score_window = nullptr;
+  DownloadWindow* _download_window = nullptr;
+};
+
+#endif

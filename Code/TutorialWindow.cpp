@@ -1,0 +1,56 @@
+#include "TutorialWindow.h"
+
+#include "ScreenBuilder.h"
+#include "TrendoraApplication.h"
+#include "UiButton.h"
+
+namespace {
+const int BACK_BUTTON_ID = 2;
+const int MENU_BUTTON_ID = 3;
+const int PLAY_BUTTON_ID = 4;
+}  // namespace
+
+TutorialWindow::TutorialWindow(TrendoraApplication& application)
+    : UiWindow(application, 1, true), _application(application) {
+  ScreenBuilder::attachBackground(*this, "instructions.pcx", 112, 212, 800, 600, _background_texture,
+                                  _background);
+  _back_button =
+      ScreenBuilder::createSheetButton(application, BACK_BUTTON_ID, "returntomainmenubutton.pcx",
+                                       "returntomainmenubutton.pcx", 0, 95, 0, 62, 172, 33, 384, 52, false);
+  _play_button = ScreenBuilder::createSheetButton(application, PLAY_BUTTON_ID, "playbutton.pcx",
+                                                  "playbutton.pcx", 0, 95, 0, 62, 172, 33, 384, 52, false);
+  _menu_button = new UiButton(application, MENU_BUTTON_ID, "menubutton.png", "menubutton_lit.png", 92, 30,
+                              -10, 128, 64, true);
+  addChild(_back_button);
+  addChild(_play_button);
+  addChild(_menu_button);
+  initialize(false);
+}
+
+TutorialWindow::~TutorialWindow() {
+  ScreenBuilder::deleteChildren(*this);
+  ScreenBuilder::detachBackground(*this, _background_texture, _background);
+}
+
+void TutorialWindow::initialize(bool startsGame) {
+  _starts_game = startsGame;
+  if (startsGame) {
+    _back_button->hide();
+    _play_button->show();
+  } else {
+    _back_button->show();
+    _play_button->hide();
+  }
+}
+
+void TutorialWindow::buttonClick(int id) {
+  _back_button->highlight(false);
+  _play_button->highlight(false);
+  _menu_button->highlight(false);
+  if (id == MENU_BUTTON_ID) _application.onInstructionScreenClosed(false);
+  if (id == BACK_BUTTON_ID || id == PLAY_BUTTON_ID) _application.onInstructionScreenClosed(_starts_game);
+}
+
+void TutorialWindow::keyPressed(char c) {
+  if (c == 27) _application.onInstructionScreenClosed(_starts_game);
+}

@@ -1,0 +1,42 @@
+#ifndef TUTORIAL_WINDOW_H
+#define TUTORIAL_WINDOW_H
+
+#include "TrendoraTypes.h"
+#include "UiWindow.h"
+
+class GphAnimatedTexture;
+class GphRect;
+class TrendoraApplication;
+class UiButton;
+
+// The instructions: opened from the menu (back button) or before a new
+// player's first game (play button, the chosen skill remembered).
+class TutorialWindow : public UiWindow {
+ public:
+  explicit TutorialWindow(TrendoraApplication& application);
+  virtual ~TutorialWindow();
+
+  void initialize(bool startsGame);
+  bool startsGame() const { return _starts_game; }
+  void setSkillLevel(tr_skill_level_type skill) { _skill_level = skill; }
+  tr_skill_level_type getSkillLevel() const { return _skill_level; }
+
+  void buttonClick(int id) override;
+  void keyPressed(char c) override;
+
+  UiButton* getBackButton() const { return _back_button; }
+  UiButton* getPlayButton() const { return _play_button; }
+  UiButton* getMenuButton() const { return _menu_button; }
+
+ private:
+  TrendoraApplication& _application;
+  GphAnimatedTexture* _background_texture = nullptr;
+  GphRect* _background = nullptr;
+  UiButton* _back_button = nullptr;
+  UiButton* _play_button = nullptr;
+  UiButton* _menu_button = nullptr;
+  bool _starts_game = false;
+  tr_skill_level_type _skill_level = TR_SKILL_EASY;
+};
+
+#endif

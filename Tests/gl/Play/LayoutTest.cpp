@@ -1,0 +1,217 @@
+#include "BonusTag.h"
+#include "GphRect.h"
+#include "Hint.h"
+#include "PlayTestSupport.h"
+#include "TooltipManager.h"
+#include "UiButton.h"
+#include "UiIcon.h"
+#include "UiTextBox.h"
+
+namespace play_test {
+namespace {
+
+using Layout = PlayTest;
+
+TEST_F(Layout, FreshScreenShowsScoreZeroLevelOneAndTenOutfitsWithAnEmptySlot) {
+  EXPECT_EQ(displays(), (std::vector<std::string>{"0", "1", "1", "0"}));
+  EXPECT_EQ(window->getCurrentItem(), nullptr);
+  EXPECT_FALSE(window->isGameInProgress());
+  EXPECT_EQ(window->getDolls().size(), 10u);
+  EXPECT_EQ(window->getShelves().size(), 6u);
+}
+
+TEST_F(Layout, DollsAndShelvesStandWhereTheBackgroundDrawsThem) {
+  const double lefts[5] = {190, 306, 422, 538, 654};
+  for (int i = 0; i < 10; ++i) {
+    const Doll* d = doll(i + 1);
+    EXPECT_EQ(d->getLeft(), lefts[i % 5]) << "doll " << i + 1;
+    EXPECT_EQ(d->getRight(), lefts[i % 5] + 100);
+    EXPECT_EQ(d->getTop(), i < 5 ? 463 : 242);
+    EXPECT_EQ(d->getBottom(), i < 5 ? 259 : 38);
+  }
+  for (int n = 1; n <= 6; ++n) {
+    EXPECT_EQ(shelf(n)->getId(), n);
+    EXPECT_EQ(window->findShelf(shelfX(n), shelfY()), shelf(n));
+  }
+  // The buttons are the only children, in the order hint, undo, menu.
+  std::vector<int> ids;
+  for (UiControl* child : window->getChildren()) ids.push_back(child->getControlId());
+  EXPECT_EQ(ids, (std::vector<int>{2, 3, 4}));
+}
+
+TEST_F(Layout, OutfitDigitsSplitTheOutfitsStillNeeded) {
+  struct Case {
+    int remaining;
+    const char* tens;
+    const char* units;
+  } cases[] = {{10, "1", "0"}, {7, "0", "7"}, {12, "1", "2"}, {0, "0", "0"}};
+  startGame();
+  for (const Case& c : cases) {
+    window->setRemainingOutfits(c.remaining);
+    const std::vector<std::string> shown = displays();
+    EXPECT_EQ(shown[2], c.tens) << c.remaining;
+    EXPECT_EQ(shown[3], c.units) << c.remaining;
+  }
+}
+
+TEST_F(Layout, StartingAGameDealsAnItemAndShowsTheFirstLevel) {
+  startGame(TR_SKILL_MEDIUM);
+  EXPECT_TRUE(window->isGameInProgress());
+  EXPECT_NE(window->getCurrentItem(), nullptr);
+  EXPECT_EQ(window->getLevel(), 1);
+  EXPECT_EQ(window->getSkillLevel(), TR_SKILL_MEDIUM);
+  EXPECT_EQ(window->getProfile(), &profile);
+  EXPECT_GT(window->getRemainingOutfits(), 0);
+  EXPECT_TRUE(window->getHintButton()->isEnabled());
+}
+
+TEST_F(Layout, EscapeDuringPlayLeavesTheScreenButKeepsTheGame) {
+  startGame();
+  window->appKeyPressed(27);
+  EXPECT_EQ(app.closed, 1);
+  EXPECT_TRUE(window->isGameInProgress());
+  window->resume();
+  // Other characters do nothing.
+  window->appKeyPressed('q');
+  window->appKeyPressed(13);
+  EXPECT_EQ(app.closed, 1);
+}
+
+TEST_F(Layout, MenuButtonLeavesTheScreenLikeEscape) {
+  startGame();
+  clickButton(GameWindow::MENU_BUTTON_ID);
+  EXPECT_EQ(app.closed, 1);
+  EXPECT_TRUE(window->isGameInProgress());
+  EXPECT_FALSE(window->getMenuButton()->isHighlighted());
+}
+
+TEST_F(Layout, ControlKeyIsTrackedAndOtherExtendedKeysAreIgnored) {
+  window->appExtendedKeyPressed(STD_KEY_SHIFT);
+  window->appExtendedKeyPressed(STD_KEY_F1);
+  EXPECT_FALSE(window->isCtrlDown());
+  window->appExtendedKeyPressed(STD_KEY_CTRL);
+  EXPECT_TRUE(window->isCtrlDown());
+  window->appExtendedKeyReleased(STD_KEY_ALT);
+  EXPECT_TRUE(window->isCtrlDown());
+  window->appExtendedKeyReleased(STD_KEY_CTRL);
+  EXPECT_FALSE(window->isCtrlDown());
+}
+
+TEST_F(Layout, PausingAndActivationFollowTheApplication) {
+  startGame();
+  window->appDeactivated();
+  EXPECT_TRUE(window->isPaused());
+  window->appActivated();
+  EXPECT_FALSE(window->isPaused());
+  window->appMinimized();
+  EXPECT_TRUE(window->isPaused());
+  window->appRestored();
+  EXPECT_FALSE(window->isPaused());
+}
+
+TEST_F(Layout, ResetEmptiesTheBoardAndEveryEffect) {
+  startGame();
+  const int colour = outfitColour();
+  putOnShelf(1, piece(TR_HAT, colour));
+  dressAllButShoes(2, colour);
+  putOnDoll(3, piece(TR_TOP, colour));
+  offer(piece(TR_SHOES, colour));
+  drag(window->getCurrentItem(), dollCentreX(doll(2)), dollCentreY(doll(2)));
+  ASSERT_FALSE(window->getBaggedClothing().empty());
+  clickButton(GameWindow::UNDO_BUTTON_ID);  // leaves the penalty tag
+  ASSERT_FALSE(window->getBonusTags().empty());
+  window->setScore(120);
+
+  window->reset();
+  EXPECT_FALSE(window->isGameInProgress());
+  EXPECT_EQ(window->getScore(), 0);
+  EXPECT_EQ(window->getLevel(), 1);
+  EXPECT_EQ(window->getRemainingOutfits(), 10);
+  EXPECT_EQ(window->getCurrentItemIndex(), -1);
+  EXPECT_EQ(window->getProfile(), nullptr);
+  for (int n = 1; n <= 6; ++n) EXPECT_FALSE(shelf(n)->containsItem());
+  for (int n = 1; n <= 10; ++n) EXPECT_EQ(doll(n)->getColorCount(), 0);
+  EXPECT_TRUE(window->getBaggedClothing().empty());
+  EXPECT_TRUE(window->getBonusTags().empty());
+  EXPECT_EQ(window->getSavedState(), nullptr);
+}
+
+TEST_F(Layout, ResetWhileCarryingAShelfItemEndsTheCarry) {
+  startGame();
+  Item* shelved = putOnShelf(1, piece(TR_HAT, outfitColour()));
+  press(centreX(shelved), centreY(shelved));
+  move(400, 300);
+  ASSERT_TRUE(window->isDragging());
+  window->reset();
+  EXPECT_FALSE(window->isDragging());
+  EXPECT_EQ(window->getDraggedItem(), nullptr);
+  // Later moves and releases on the emptied screen touch nothing.
+  startGame();
+  for (int i = 0; i < 5; ++i) move(300, 300);
+  release(300, 300);
+  EXPECT_FALSE(window->isDragging());
+}
+
+// ---------------------------------------------------------------------------
+// Hints
+
+TEST_F(Layout, HintPointsUnderAUsableItemAndASecondClickChangesNothing) {
+  startGame();
+  Item* current = window->getCurrentItem();
+  ASSERT_NE(current, nullptr);
+  clickButton(GameWindow::HINT_BUTTON_ID);
+  const Hint* hint = window->getHint();
+  ASSERT_NE(hint, nullptr);
+  // Only the slot item can be used on an empty board.
+  EXPECT_DOUBLE_EQ(hint->getX(), current->getX() + current->getHalfWidth() - 16.0);
+  EXPECT_DOUBLE_EQ(hint->getY(), 486.0);
+  clickButton(GameWindow::HINT_BUTTON_ID);
+  EXPECT_EQ(window->getHint(), hint);
+  // It bobs for 0.8 s and goes.
+  frames(800, 100);
+  EXPECT_EQ(window->getHint(), nullptr);
+}
+
+TEST_F(Layout, HintChoosesAmongUsableShelfItems) {
+  startGame();
+  const int colour = outfitColour();
+  for (int n = 1; n <= 6; ++n) putOnShelf(n, piece(TR_HAT, colour));
+  // Every doll wears a hat: the shelved hats are of no use, the shoes on
+  // shelf 4 are.
+  for (int n = 1; n <= 10; ++n) putOnDoll(n, piece(TR_HAT, colour));
+  shelf(4)->clear(true);
+  Item* shoes = putOnShelf(4, piece(TR_SHOES, colour));
+  offer(piece(TR_HAT, colour));
+  clickButton(GameWindow::HINT_BUTTON_ID);
+  ASSERT_NE(window->getHint(), nullptr);
+  EXPECT_DOUBLE_EQ(window->getHint()->getX(), shoes->getX() + shoes->getHalfWidth() - 16.0);
+}
+
+TEST_F(Layout, HintShowsNothingWhenNoItemCanBeUsed) {
+  startGame();
+  const int colour = outfitColour();
+  for (int n = 1; n <= 10; ++n) putOnDoll(n, piece(TR_HAT, colour));
+  for (int n = 1; n <= 6; ++n) putOnShelf(n, piece(TR_HAT, colour));
+  offer(piece(TR_HAT, colour));
+  clickButton(GameWindow::HINT_BUTTON_ID);
+  EXPECT_EQ(window->getHint(), nullptr);
+}
+
+TEST_F(Layout, HintBobsUpThreeStepsDownFourAndEndsOnTheEighth) {
+  Hint hint("hint.png", 0, 0, 100.0, 486.0, 32, 18);
+  ASSERT_NE(hint.getGraphic(), nullptr);
+  std::vector<int> directions;
+  for (int step = 0; step < 10; ++step) {
+    const double before = hint.getGraphic()->getLocation().getY();
+    hint.refresh(100, 0.1);
+    const double moved = hint.getGraphic()->getLocation().getY() - before;
+    directions.push_back(moved > 1e-9 ? 1 : moved < -1e-9 ? -1 : 0);
+    EXPECT_EQ(hint.isDone(), step >= 7) << "step " << step + 1;
+  }
+  EXPECT_EQ(directions, (std::vector<int>{1, 1, 1, -1, -1, -1, -1, 0, 0, 0}));
+  // The sprite itself never moved.
+  EXPECT_DOUBLE_EQ(hint.getY(), 486.0);
+}
+
+}  // namespace
+}  // namespace play_test

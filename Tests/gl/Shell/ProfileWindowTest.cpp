@@ -1,0 +1,271 @@
+#include <memory>
+
+#include "Profile.h"
+#include "ProfileWindow.h"
+#include "ShellTestSupport.h"
+#include "UiButton.h"
+#include "UiIcon.h"
+#include "UiTextBox.h"
+
+namespace {
+
+using shell_test::applicationFile;
+
+class ProfileWindowTest : public shell_test::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    ProfileWindow::setNextProfileId(0);
+  }
+  std::unique_ptr<ProfileWindow> open() { return std::unique_ptr<ProfileWindow>(new ProfileWindow(_app)); }
+  static void type(UiTextBox* box, const std::string& text) {
+    for (char c : text) box->keyPressed(c);
+  }
+  // New profile named as given (Return ends the edit).
+  static void addProfile(ProfileWindow& window, const std::string& name) {
+    window.buttonClick(4);
+    UiTextBox* box = window.getFocusTextBox();
+    ASSERT_NE(box, nullptr);
+    type(box, name);
+    box->keyPressed(13);
+  }
+  static std::vector<std::string> names(const ProfileWindow& window) {
+    std::vector<std::string> result;
+    for (const Profile* profile : window.getProfiles()) result.push_back(profile->getName());
+    return result;
+  }
+};
+
+TEST_F(ProfileWindowTest, FirstStartMakesPlayer1WithId0AndWritesItsFiveLines) {
+  {
+    auto window = open();
+    ASSERT_EQ(window->getProfiles().size(), 1u);
+    Profile* profile = window->getCurrentProfile();
+    EXPECT_EQ(profile->getName(), "Player 1");
+    EXPECT_EQ(profile->getId(), 0);
+    EXPECT_EQ(profile->getNumber(), 1);
+    EXPECT_FALSE(profile->hasPlayedGame());
+    EXPECT_EQ(window->getNameBox(1)->getText(), "Player 1");
+    EXPECT_DOUBLE_EQ(window->getSelectionMark()->getY(), 443.0);
+    EXPECT_FALSE(test_env::readFile(ProfileWindow::getPath()).size() > 0);
+  }
+  EXPECT_EQ(test_env::readFile(ProfileWindow::getPath()), "1\n1\n1\n0\nPlayer 1\n");
+}
+
+TEST_F(ProfileWindowTest, ANewProfileTakesTheNextIdAndIsSelectedAndStored) {
+  {
+    auto window = open();
+    addProfile(*window, "Anna");
+    Profile* anna = window->getCurrentProfile();
+    EXPECT_EQ(anna->getName(), "Anna");
+    EXPECT_EQ(anna->getId(), 1);
+    EXPECT_EQ(anna->getNumber(), 2);
+    EXPECT_FALSE(anna->hasPlayedGame());
+    EXPECT_TRUE(window->getNameBox(2)->isReadOnly());
+    EXPECT_DOUBLE_EQ(window->getSelectionMark()->getY(), 403.0);
+  }
+  EXPECT_EQ(test_env::readFile(ProfileWindow::getPath()), "2\n2\n2\n0\nPlayer 1\n1\nAnna\n");
+  // Read back, every stored player has played before.
+  auto window = open();
+  EXPECT_EQ(window->getCurrentProfile()->getName(), "Anna");
+  for (const Profile* profile : window->getProfiles()) EXPECT_TRUE(profile->hasPlayedGame());
+  EXPECT_EQ(ProfileWindow::getNextProfileId(), 2);
+}
+
+TEST_F(ProfileWindowTest, TheSeventhProfileDisablesNewAndOneProfileDisablesDelete) {
+  auto window = open();
+  EXPECT_FALSE(window->getDeleteButton()->isEnabled());
+  for (int i = 2; i <= 7; ++i) {
+    EXPECT_TRUE(window->getNewButton()->isEnabled()) << i;
+    addProfile(*window, "P" + std::to_string(i));
+    EXPECT_TRUE(window->getDeleteButton()->isEnabled());
+  }
+  EXPECT_EQ(window->getProfiles().size(), 7u);
+  EXPECT_FALSE(window->getNewButton()->isEnabled());
+  // A click that still arrives makes no eighth profile.
+  window->buttonClick(4);
+  EXPECT_EQ(window->getProfiles().size(), 7u);
+  while (window->getProfiles().size() > 1) window->buttonClick(5);
+  EXPECT_FALSE(window->getDeleteButton()->isEnabled());
+  EXPECT_TRUE(window->getNewButton()->isEnabled());
+}
+
+TEST_F(ProfileWindowTest, DeletingRowsRenumbersAndKeepsTheSelectedRowNumber) {
+  auto window = open();
+  addProfile(*window, "B");
+  addProfile(*window, "C");
+  addProfile(*window, "D");
+  // The last row, selected: the new last row is selected.
+  window->buttonClick(5);
+  EXPECT_EQ(names(*window), (std::vector<std::string>{"Player 1", "B", "C"}));
+  EXPECT_EQ(window->getCurrentProfile()->getName(), "C");
+  EXPECT_EQ(window->getCurrentNumber(), 3);
+  EXPECT_TRUE(window->getNameBox(4)->getText().empty());
+  EXPECT_FALSE(window->getNameBox(4)->isEnabled());
+  // A middle row: the rows below move up, the selection stays on row 2.
+  window->textBoxClick(8);
+  ASSERT_EQ(window->getCurrentProfile()->getName(), "B");
+  window->buttonClick(5);
+  EXPECT_EQ(names(*window), (std::vector<std::string>{"Player 1", "C"}));
+  EXPECT_EQ(window->getCurrentNumber(), 2);
+  EXPECT_EQ(window->getCurrentProfile()->getName(), "C");
+  EXPECT_EQ(window->getCurrentProfile()->getNumber(), 2);
+  EXPECT_EQ(window->getNameBox(2)->getText(), "C");
+  EXPECT_DOUBLE_EQ(window->getSelectionMark()->getY(), 403.0);
+}
+
+TEST_F(ProfileWindowTest, DeletingRemovesTheSavedGameAndIdsAreNeverReused) {
+  auto window = open();
+  addProfile(*window, "Anna");
+  const int anna_id = window->getCurrentProfile()->getId();
+  const std::string save = applicationFile(window->getCurrentProfile()->getSaveGameName());
+  ASSERT_TRUE(test_env::writeFile(save, "a saved game"));
+  window->buttonClick(5);
+  EXPECT_FALSE(SysSystem::doesFileExist(save));
+  addProfile(*window, "Bea");
+  EXPECT_GT(window->getCurrentProfile()->getId(), anna_id);
+  EXPECT_NE(window->getCurrentProfile()->getSaveGameName(), "save" + std::to_string(anna_id) + ".dat");
+}
+
+TEST_F(ProfileWindowTest, AnEmptyNameKeepsTheRowEditableWithoutFocusUntilRename) {
+  auto window = open();
+  window->buttonClick(4);
+  UiTextBox* box = window->getNameBox(2);
+  ASSERT_EQ(window->getFocusTextBox(), box);
+  EXPECT_FALSE(window->getNewButton()->isEnabled());
+  EXPECT_FALSE(window->getRenameButton()->isEnabled());
+  EXPECT_FALSE(window->getDeleteButton()->isEnabled());
+  box->keyPressed(13);
+  EXPECT_EQ(window->getFocusTextBox(), nullptr);
+  EXPECT_FALSE(box->isReadOnly());
+  EXPECT_TRUE(box->getText().empty());
+  EXPECT_TRUE(window->getRenameButton()->isEnabled());
+  window->buttonClick(6);
+  EXPECT_EQ(window->getFocusTextBox(), box);
+  type(box, "Cleo");
+  box->keyPressed(13);
+  EXPECT_EQ(window->getCurrentProfile()->getName(), "Cleo");
+  EXPECT_TRUE(box->isReadOnly());
+}
+
+TEST_F(ProfileWindowTest, RenameThenDoneOrAnotherRowStoresTheName) {
+  auto window = open();
+  addProfile(*window, "Anna");
+  // Rename row 2, then click row 1: the typed name stays with row 2.
+  window->buttonClick(6);
+  type(window->getNameBox(2), "h");
+  window->textBoxClick(7);
+  EXPECT_EQ(names(*window)[1], "Annah");
+  EXPECT_EQ(window->getCurrentNumber(), 1);
+  // Rename row 1 and press done: stored and reported.
+  window->buttonClick(6);
+  type(window->getNameBox(1), "!");
+  window->buttonClick(3);
+  EXPECT_EQ(window->getCurrentProfile()->getName(), "Player 1!");
+  EXPECT_EQ(window->getFocusTextBox(), nullptr);
+  EXPECT_EQ(_app.last(), "profiles closed");
+  EXPECT_EQ(_app.closed_profile, window->getCurrentProfile());
+}
+
+TEST_F(ProfileWindowTest, EscapeClosesOnlyWhileNoNameIsEdited) {
+  auto window = open();
+  window->buttonClick(4);
+  window->appKeyPressed(27);
+  EXPECT_TRUE(_app.calls.empty());
+  EXPECT_EQ(window->getFocusTextBox(), nullptr);
+  window->buttonClick(6);
+  type(window->getNameBox(2), "Zoe");
+  window->appKeyPressed(13);
+  window->appKeyPressed(27);
+  EXPECT_EQ(_app.last(), "profiles closed");
+  EXPECT_EQ(_app.closed_profile->getName(), "Zoe");
+}
+
+TEST_F(ProfileWindowTest, FilesAreReadWithTheirEdgeCases) {
+  struct file_case_type {
+    const char* what;
+    std::string text;
+    std::vector<std::string> names;
+    int current;
+    int next_id;
+  };
+  const file_case_type cases[] = {
+      {"current number matching nobody", "5\n9\n2\n3\nAnn\n4\nBea\n", {"Ann", "Bea"}, 1, 5},
+      {"no final newline, carriage returns", "5\r\n2\r\n2\r\n3\r\nAnn\r\n4\r\nBea", {"Ann", "Bea"}, 2, 5},
+      {"count of zero", "4\n1\n0\n", {"Player 1"}, 1, 5},
+      {"next id not past the ids", "1\n1\n2\n0\nAnn\n6\nBea\n", {"Ann", "Bea"}, 1, 7},
+      {"empty name", "2\n1\n1\n1\n\n", {""}, 1, 2},
+      {"nine profiles",
+       "9\n8\n9\n0\nA\n1\nB\n2\nC\n3\nD\n4\nE\n5\nF\n6\nG\n7\nH\n8\nI\n",
+       {"A", "B", "C", "D", "E", "F", "G", "H", "I"},
+       8,
+       9},
+  };
+  for (const file_case_type& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProfileWindow::setNextProfileId(0);
+    ASSERT_TRUE(test_env::writeFile(ProfileWindow::getPath(), c.text));
+    {
+      ProfileWindow window(_app);
+      EXPECT_EQ(names(window), c.names);
+      EXPECT_EQ(window.getCurrentNumber(), c.current);
+      EXPECT_EQ(window.getCurrentProfile()->getNumber(), c.current);
+      EXPECT_EQ(ProfileWindow::getNextProfileId(), c.next_id);
+      if (c.names.size() > 7) {
+        EXPECT_EQ(window.getNameBox(7)->getText(), c.names[6]);
+        // The eighth profile has no row: the mark stays where it was.
+        EXPECT_DOUBLE_EQ(window.getSelectionMark()->getY(), 445.0);
+      }
+    }
+  }
+}
+
+TEST_F(ProfileWindowTest, ALongNameIsCutTo99Characters) {
+  ASSERT_TRUE(test_env::writeFile(ProfileWindow::getPath(), "2\n1\n1\n1\n" + std::string(150, 'x') + "\n"));
+  ProfileWindow window(_app);
+  EXPECT_EQ(window.getCurrentProfile()->getName(), std::string(99, 'x'));
+}
+
+TEST_F(ProfileWindowTest, DamagedFilesGiveTheDefaultPlayerWithoutACrash) {
+  struct damaged_case_type {
+    const char* what;
+    std::string text;
+    int default_id;
+  };
+  const damaged_case_type cases[] = {
+      {"empty file", "", 0},
+      {"binary garbage", std::string("\x01\xff\x00zz\n\n", 7), 0},
+      {"negative next id", "-4\n1\n1\n0\nAnn\n", 0},
+      {"count missing", "3\n1\n", 3},
+      {"negative count", "3\n1\n-1\n", 3},
+      {"huge count", "3\n1\n99999999999\n", 3},
+      {"fewer profiles than counted", "3\n1\n3\n0\nAnn\n1\nBea\n", 3},
+      {"id without a name", "3\n1\n1\n0\n", 3},
+      {"id that is not a number", "3\n1\n1\nzero\nAnn\n", 3},
+      {"negative id", "3\n1\n1\n-2\nAnn\n", 3},
+      {"the same id twice", "3\n1\n2\n1\nAnn\n1\nBea\n", 3},
+  };
+  const std::string log = shell_test::captureLog();
+  for (const damaged_case_type& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProfileWindow::setNextProfileId(0);
+    ASSERT_TRUE(test_env::writeFile(ProfileWindow::getPath(), c.text));
+    ProfileWindow window(_app);
+    EXPECT_EQ(names(window), std::vector<std::string>{"Player 1"});
+    EXPECT_EQ(window.getCurrentProfile()->getId(), c.default_id);
+    EXPECT_FALSE(window.getCurrentProfile()->hasPlayedGame());
+  }
+  EXPECT_NE(shell_test::readLog(log).find("Damaged player profiles"), std::string::npos);
+}
+
+TEST_F(ProfileWindowTest, AFolderInPlaceOfTheFileIsRefused) {
+  ASSERT_EQ(system(("mkdir -p '" + ProfileWindow::getPath() + "/x'").c_str()), 0);
+  const std::string log = shell_test::captureLog();
+  {
+    ProfileWindow window(_app);
+    EXPECT_EQ(names(window), std::vector<std::string>{"Player 1"});
+  }
+  EXPECT_NE(shell_test::readLog(log).find("Failed to write player profiles to "), std::string::npos);
+}
+
+}  // namespace
