@@ -1,5 +1,6 @@
 #include "AtomicFile.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,23 +82,26 @@ int AtomicFile::write(const std::string& path, const std::function<bool(std::ofs
 
 int AtomicFile::read(const std::string& path, std::string& bytes, std::size_t limit) {
   bytes.clear();
-  std::ifstream in(path.c_str(), std::ios::in | std::ios::binary);
-  if (!in.is_open()) return -1;
-  // istream::read reports a failing device (a folder, say) through its
-  // state, where reading the buffer directly would throw.
+  // Without blocking, so a pipe put in the file's place cannot stall the game.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -2;
+  }
   char block[4096];
-  while (in) {
-    in.read(block, sizeof(block));
-    const std::streamsize got = in.gcount();
-    if (got > 0) bytes.append(block, static_cast<std::size_t>(got));
-    if (bytes.size() > limit) {
+  for (;;) {
+    const ssize_t got = ::read(fd, block, sizeof(block));
+    if (got == 0) break;
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 || bytes.size() + static_cast<std::size_t>(got) > limit) {
+      ::close(fd);
       bytes.clear();
       return -2;
     }
+    bytes.append(block, static_cast<std::size_t>(got));
   }
-  if (in.bad() || !in.eof()) {
-    bytes.clear();
-    return -2;
-  }
+  ::close(fd);
   return 0;
 }

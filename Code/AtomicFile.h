@@ -19,8 +19,9 @@ class AtomicFile {
   // failed) abandons the replacement.
   static int write(const std::string& path, const std::function<bool(std::ofstream&)>& writer);
 
-  // Reads a whole file of at most limit bytes without ever throwing. 0; -1
-  // when it cannot be opened; -2 when it cannot be read or is bigger.
+  // Reads a whole file of at most limit bytes without ever throwing or
+  // waiting. 0; -1 when it cannot be opened; -2 when it is not a plain file,
+  // cannot be read or is bigger.
   static int read(const std::string& path, std::string& bytes, std::size_t limit);
 
  private:

@@ -138,13 +138,15 @@ int Clothing::read(std::ifstream& in) {
   int start_x = SLOT_X, start_y = SLOT_Y;
   int width = 0, height = 0;
   int color_count = 0;
+  // Kept as a number until checked: a value outside the kinds is no kind.
+  int type = _type;
 
   // The tags that hold one whole number each.
   const std::pair<const char*, int*> number_fields[] = {
-      {"<INDEX>", &_index},   {"<COLOR_COUNT>", &color_count}, {"<SRCX>", &src_x},
-      {"<SRCY>", &src_y},     {"<XOFFSET>", &_x_offset},       {"<YOFFSET>", &_y_offset},
-      {"<STARTX>", &start_x}, {"<STARTY>", &start_y},          {"<WIDTH>", &width},
-      {"<HEIGHT>", &height}};
+      {"<TYPE>", &type},         {"<INDEX>", &_index},   {"<COLOR_COUNT>", &color_count},
+      {"<SRCX>", &src_x},        {"<SRCY>", &src_y},     {"<XOFFSET>", &_x_offset},
+      {"<YOFFSET>", &_y_offset}, {"<STARTX>", &start_x}, {"<STARTY>", &start_y},
+      {"<WIDTH>", &width},       {"<HEIGHT>", &height}};
   auto numberField = [&number_fields](const std::string& tag) -> int* {
     for (const auto& field : number_fields) {
       if (tag == field.first) return field.second;
@@ -155,10 +157,11 @@ int Clothing::read(std::ifstream& in) {
   std::string tag;
   while (ShpRecordIo::readToken(in, tag)) {
     if (tag == "</CLOTHING>") {
-      if (_type < 0 || _type >= TR_CLOTHING_TYPE_COUNT) {
-        SYS_LOG("ERROR! Unknown clothing type: " << static_cast<int>(_type));
+      if (type < 0 || type >= TR_CLOTHING_TYPE_COUNT) {
+        SYS_LOG("ERROR! Unknown clothing type: " << type);
         return -1;
       }
+      _type = static_cast<tr_clothing_type>(type);
       if (width <= 0 || height <= 0) {
         SYS_LOG("ERROR! Picture size is not set: " << width << " x " << height);
         return -1;
@@ -183,10 +186,6 @@ int Clothing::read(std::ifstream& in) {
       }
       SysSystem* system = SysSystem::instance();
       _image_name = system->getApplicationDirectory() + system->getDirectoryDelimiter() + "addons/" + file;
-    } else if (tag == "<TYPE>") {
-      int type = 0;
-      ok = ShpRecordIo::readField(in, type);
-      _type = static_cast<tr_clothing_type>(type);
     } else if (tag == "<COLORS>") {
       if (color_count <= 0) {
         SYS_LOG("Error: color count is not set, or is set to zero");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ScreenBuilder.h"
+#include "SysAllocation.h"
 #include "TrendoraApplication.h"
 #include "TrendoraFont.h"
 #include "UiButton.h"
@@ -17,16 +18,17 @@ const int PROGRESS_SLIDER_ID = 4;
 
 DownloadWindow::DownloadWindow(TrendoraApplication& application)
     : UiWindow(application, 1, true), _application(application) {
-  _font = new TrendoraFont();
+  _font = SysAllocation::create<TrendoraFont>();
   ScreenBuilder::attachBackground(*this, "downloaddialog.pcx", 0, 0, 512, 256, _background_texture,
                                   _background);
   _close_button =
       ScreenBuilder::createSheetButton(application, CLOSE_BUTTON_ID, "profilebuttons.pcx",
                                        "profilebuttons.pcx", 0, 223, 76, 223, 76, 33, 362, 225, false);
-  _status_box = new UiTextBox(application, STATUS_BOX_ID, "", "", 400, 340, -10, 480, 40, _font, "",
-                              UiTextBox::UI_TEXT_JUSTIFY_LEFT, true);
-  _progress_slider = new UiSlider(application, PROGRESS_SLIDER_ID, "slider_frame.pcx", "slider_frame_lit.pcx",
-                                  "slider_value.pcx", 400, 265, -10, 256, 32, 6, 0, 0, 100);
+  _status_box = SysAllocation::create<UiTextBox>(application, STATUS_BOX_ID, "", "", 400, 340, -10, 480, 40,
+                                                 _font, "", UiTextBox::UI_TEXT_JUSTIFY_LEFT, true);
+  _progress_slider = SysAllocation::create<UiSlider>(application, PROGRESS_SLIDER_ID, "slider_frame.pcx",
+                                                     "slider_frame_lit.pcx", "slider_value.pcx", 400, 265,
+                                                     -10, 256, 32, 6, 0, 0, 100);
   _progress_slider->setValue(0);
   _progress_slider->disable();
   addChild(_close_button);

@@ -3,7 +3,7 @@
 
 #include "UiFont.h"
 
-// The play screen's small digits-only font, 20 pixels high: the middle rows
+// The play screen's small digits-only font, 20 pixels high: the lower 20 rows
 // of the large font's digit cells in "text.pcx". Anything else is a blank.
 class GameFont : public UiFont {
  public:

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "AtomicFile.h"
 #include "Bleach.h"
 #include "BonusTag.h"
 #include "Clothing.h"
@@ -309,6 +310,15 @@ void GameWindow::reloadWardrobe() {
   abandonDrag();
   delete _wardrobe;
   _wardrobe = SysAllocation::create<Wardrobe>(*this);
+  if (!_game_in_progress) return;
+  // Item numbers belong to the old catalog: the level is dealt again, and
+  // neither a held-back item nor the undo snapshot may point into it.
+  int outfits_required = 0;
+  _wardrobe->selectItems(_level, _skill_level, outfits_required);
+  _queued_item_index = -1;
+  delete _saved_state;
+  _saved_state = nullptr;
+  if (_remaining_outfits > 0) _current_item_index = _wardrobe->selectNextItem();
 }
 
 void GameWindow::setVoicesOn(bool on) {
@@ -327,12 +337,15 @@ void GameWindow::activated() {
 
 void GameWindow::deactivated() {
   _paused = true;
+  // The Control key's release goes to whoever has the focus now.
+  _ctrl_down = false;
   _jukebox->pauseMusic();
   _jukebox->pauseVoiceover();
 }
 
 void GameWindow::minimized() {
   _paused = true;
+  _ctrl_down = false;
   _jukebox->pauseMusic();
 }
 
@@ -347,14 +360,20 @@ void GameWindow::restored() {
 void GameWindow::keyPressed(char key) {
   if (key != 27) return;
   if (!_game_over) {
-    _jukebox->pauseMusic();
-    _application.onGameWindowClosed();
+    leaveScreen();
     return;
   }
   // Skip the rest of the banner: the next frame ends the game.
   _jukebox->stopMusic(0);
   _game_over_icon->setAlpha(1.0f);
   _game_over_time = GAME_OVER_HOLD_MS;
+}
+
+void GameWindow::leaveScreen() {
+  _jukebox->pauseMusic();
+  // Keys released on another screen never reach this one.
+  _ctrl_down = false;
+  _application.onGameWindowClosed();
 }
 
 void GameWindow::extendedKeyPressed(std_extended_key_type key) {
@@ -371,8 +390,7 @@ void GameWindow::buttonClick(int id) {
       undo();
       break;
     case MENU_BUTTON_ID:
-      _jukebox->pauseMusic();
-      _application.onGameWindowClosed();
+      leaveScreen();
       break;
     case HINT_BUTTON_ID: {
       if (_hint != nullptr) break;
@@ -1104,6 +1122,8 @@ bool GameWindow::isGameOver() const {
 
 void GameWindow::levelUp() {
   ++_level;
+  // An item held back by an undo is numbered for the level just finished.
+  _queued_item_index = -1;
   for (Doll* doll : _dolls) doll->clear(true);
   for (Shelf* shelf : _shelves) shelf->clear(true);
   _wardrobe->selectItems(_level, _skill_level, _remaining_outfits);
@@ -1184,31 +1204,31 @@ int GameWindow::saveGame(Profile* profile) {
     levelUp();
   }
   const std::string path = saveGamePath(profile);
-  // Written beside the old file and renamed over it, so a failed write never
-  // destroys the previous saved game.
-  const std::string temporary = path + ".tmp";
-  std::ofstream out(temporary.c_str(), std::ios::out | std::ios::binary | std::ios::trunc);
-  if (!out.is_open()) {
-    SYS_LOG("Failed to open save game file for write: " << path);
-    return -1;
-  }
-  SYS_LOG("Writing save game file: " << path);
-  writeFiller(out, SAVE_LEADING_FILLER);
-  out.put(static_cast<char>(_level & 0xFF));
-  out.put(static_cast<char>(_skill_level));
-  if (Item* current = getCurrentItem()) current->save(out);
-  char score_text[16];
-  const int length = std::snprintf(score_text, sizeof(score_text), "%d", _score);
-  out.put(static_cast<char>(length));
-  out.write(score_text, length);
-  out.put(static_cast<char>(_remaining_outfits & 0xFF));
-  for (Shelf* shelf : _shelves) shelf->write(out);
-  for (Doll* doll : _dolls) doll->write(out);
-  writeFiller(out, SAVE_TRAILING_FILLER);
-  out.close();
-  if (out.fail() || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    SYS_LOG("ERROR! Failed to write save game file: " << path);
-    std::remove(temporary.c_str());
+  // Replaced as a whole, so a failed write never destroys the previous game.
+  bool opened = false;
+  const int written = AtomicFile::write(path, [this, &path, &opened](std::ofstream& out) {
+    opened = true;
+    SYS_LOG("Writing save game file: " << path);
+    writeFiller(out, SAVE_LEADING_FILLER);
+    out.put(static_cast<char>(_level & 0xFF));
+    out.put(static_cast<char>(_skill_level));
+    if (Item* current = getCurrentItem()) current->save(out);
+    char score_text[16];
+    const int length = std::snprintf(score_text, sizeof(score_text), "%d", _score);
+    out.put(static_cast<char>(length));
+    out.write(score_text, length);
+    out.put(static_cast<char>(_remaining_outfits & 0xFF));
+    for (Shelf* shelf : _shelves) shelf->write(out);
+    for (Doll* doll : _dolls) doll->write(out);
+    writeFiller(out, SAVE_TRAILING_FILLER);
+    return out.good();
+  });
+  if (written != 0) {
+    if (opened) {
+      SYS_LOG("ERROR! Failed to write save game file: " << path);
+    } else {
+      SYS_LOG("Failed to open save game file for write: " << path);
+    }
     return -1;
   }
   SYS_LOG("Saved game file written.");

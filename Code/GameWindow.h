@@ -164,6 +164,8 @@ class GameWindow : public UiWindow {
   // half filled) when some piece cannot be found.
   bool fillOutfit(Doll& doll);
   void clearDragState();
+  // Escape or the menu button: the game stays in progress off screen.
+  void leaveScreen();
   // The carried item goes back and the carry ends (undo while carrying).
   void abandonDrag();
   // Game over after a move: banner, music fade, no undo, no hint.

@@ -9,6 +9,7 @@
 #include "GphRect.h"
 #include "Score.h"
 #include "ScreenBuilder.h"
+#include "SysAllocation.h"
 #include "SysLog.h"
 #include "SysSystem.h"
 #include "TrendoraApplication.h"
@@ -118,7 +119,8 @@ char skillLetter(tr_skill_level_type skill) {
 
 UiTextBox* createCell(AppBase& application, int id, double x, double y, double width, UiFont* font,
                       UiTextBox::ui_text_justification_type justification) {
-  return new UiTextBox(application, id, "", "", x, y, -10, width, 40, font, "", justification, true);
+  return SysAllocation::create<UiTextBox>(application, id, "", "", x, y, -10, width, 40, font, "",
+                                          justification, true);
 }
 }  // namespace
 
@@ -126,8 +128,9 @@ HighScoreWindow::HighScoreWindow(TrendoraApplication& application)
     : UiWindow(application, 0, true), _application(application) {
   ScreenBuilder::attachBackground(*this, "highscores.pcx", 112, 212, 800, 600, _background_texture,
                                   _background);
-  _font = new TrendoraFont();
-  _checkmark = new UiIcon(application, CHECKMARK_ID, "checkmark2.pcx", 125, 445, -10, 32, 32, true);
+  _font = SysAllocation::create<TrendoraFont>();
+  _checkmark =
+      SysAllocation::create<UiIcon>(application, CHECKMARK_ID, "checkmark2.pcx", 125, 445, -10, 32, 32, true);
   _return_button =
       ScreenBuilder::createSheetButton(application, RETURN_BUTTON_ID, "returntomainmenubutton.pcx",
                                        "returntomainmenubutton.pcx", 0, 95, 0, 62, 172, 33, 314, 89, false);
@@ -197,8 +200,8 @@ void HighScoreWindow::createInitialScores() {
       {"Gigi", 3000, 3},  {"Lulu", 2000, 2}, {"Mimi", 1000, 1},   {"Trixie", 100, 1},
   };
   for (const initial_score_type& entry : INITIAL_SCORES)
-    _scores.insert(
-        std::make_pair(entry.points, new Score(entry.name, entry.points, entry.level, TR_SKILL_EASY)));
+    _scores.insert(std::make_pair(
+        entry.points, SysAllocation::create<Score>(entry.name, entry.points, entry.level, TR_SKILL_EASY)));
 }
 
 void HighScoreWindow::loadScoresIntoTable() {
@@ -250,7 +253,8 @@ bool HighScoreWindow::decodeScores(const std::string& bytes) {
               skill > TR_SKILL_HARD || !reader.skip(FILLER_AFTER_SKILL);
     if (damaged) break;
     if (name.empty()) name = " ";
-    read.push_back(new Score(name, points, level, static_cast<tr_skill_level_type>(skill)));
+    read.push_back(
+        SysAllocation::create<Score>(name, points, level, static_cast<tr_skill_level_type>(skill)));
   }
   if (damaged) {
     for (Score* score : read) delete score;

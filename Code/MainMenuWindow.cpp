@@ -2,6 +2,7 @@
 
 #include "Profile.h"
 #include "ScreenBuilder.h"
+#include "SysAllocation.h"
 #include "SysSystem.h"
 #include "TrendoraApplication.h"
 #include "TrendoraFont.h"
@@ -30,9 +31,10 @@ MainMenuWindow::MainMenuWindow(TrendoraApplication& application)
     : UiWindow(application, 1, true), _application(application) {
   ScreenBuilder::attachBackground(*this, "mainmenu.pcx", 112, 212, 800, 600, _background_texture,
                                   _background);
-  _font = new TrendoraFont();
-  _welcome_box = new UiTextBox(application, WELCOME_BOX_ID, "", "", 400, 517, -10, 400, 40, _font,
-                               "Welcome, Player1!", UiTextBox::UI_TEXT_JUSTIFY_CENTER, true);
+  _font = SysAllocation::create<TrendoraFont>();
+  _welcome_box =
+      SysAllocation::create<UiTextBox>(application, WELCOME_BOX_ID, "", "", 400, 517, -10, 400, 40, _font,
+                                       "Welcome, Player1!", UiTextBox::UI_TEXT_JUSTIFY_CENTER, true);
   _choose_player_button =
       ScreenBuilder::createSheetButton(application, CHOOSE_PLAYER_BUTTON_ID, "ingamemenubuttons.pcx",
                                        "ingamemenubuttons.pcx", 0, 58, 148, 58, 148, 32, 608, 535, false);

@@ -2,6 +2,7 @@
 
 #include "Options.h"
 #include "ScreenBuilder.h"
+#include "SysAllocation.h"
 #include "TrendoraApplication.h"
 #include "UiButton.h"
 #include "UiCheckBox.h"
@@ -19,13 +20,13 @@ const int VOICE_SLIDER_ID = 9;
 const int ADD_ON_BUTTON_ID = 10;
 
 UiCheckBox* createBox(AppBase& application, int id, double x, double y) {
-  return new UiCheckBox(application, id, "checkbox_empty.pcx", "checkbox_empty_lit.pcx", "checkmark.pcx", x,
-                        y, -10, 32, 32);
+  return SysAllocation::create<UiCheckBox>(application, id, "checkbox_empty.pcx", "checkbox_empty_lit.pcx",
+                                           "checkmark.pcx", x, y, -10, 32, 32);
 }
 
 UiSlider* createSlider(AppBase& application, int id, double y) {
-  return new UiSlider(application, id, "slider_frame.pcx", "slider_frame_lit.pcx", "slider_value.pcx", 400, y,
-                      -10, 256, 32, 6, 100, 0, 128);
+  return SysAllocation::create<UiSlider>(application, id, "slider_frame.pcx", "slider_frame_lit.pcx",
+                                         "slider_value.pcx", 400, y, -10, 256, 32, 6, 100, 0, 128);
 }
 
 void enableIf(UiControl* control, bool enabled) {

@@ -9,6 +9,7 @@
 #include "AtomicFile.h"
 #include "Profile.h"
 #include "ScreenBuilder.h"
+#include "SysAllocation.h"
 #include "SysLog.h"
 #include "SysSystem.h"
 #include "TrendoraApplication.h"
@@ -37,10 +38,12 @@ const std::size_t MAX_FILE_SIZE = 1 << 20;
 
 double rowY(int number) { return FIRST_ROW_Y - ROW_STEP * (number - 1); }
 
-// A whole line as a decimal number (a trailing carriage return is allowed).
+// A whole line as a decimal number; blanks around it (a carriage return
+// included) are allowed, anything else is not.
 bool parseNumber(const std::string& line, long& value) {
   std::string text = line;
-  if (!text.empty() && text[text.size() - 1] == '\r') text.erase(text.size() - 1);
+  const std::string::size_type last = text.find_last_not_of(" \t\r");
+  text.erase(last == std::string::npos ? 0 : last + 1);
   if (text.empty()) return false;
   errno = 0;
   char* end = nullptr;
@@ -59,7 +62,7 @@ std::string oneLine(const std::string& name) {
 
 ProfileWindow::ProfileWindow(TrendoraApplication& application)
     : UiWindow(application, 1, true), _application(application) {
-  _font = new TrendoraFont();
+  _font = SysAllocation::create<TrendoraFont>();
   ScreenBuilder::attachBackground(*this, "profiledialog.pcx", 0, 0, 396, 448, _background_texture,
                                   _background);
   const char* sheet = "profilebuttons.pcx";
@@ -76,13 +79,14 @@ ProfileWindow::ProfileWindow(TrendoraApplication& application)
   addChild(_delete_button);
   addChild(_rename_button);
   for (int row = 0; row < MAX_PROFILES; ++row) {
-    _name_boxes[row] = new UiTextBox(application, FIRST_NAME_BOX_ID + row, "", "", 357, rowY(row + 1), -10,
-                                     275, 40, _font, "", UiTextBox::UI_TEXT_JUSTIFY_CENTER, true);
+    _name_boxes[row] =
+        SysAllocation::create<UiTextBox>(application, FIRST_NAME_BOX_ID + row, "", "", 357, rowY(row + 1),
+                                         -10, 275, 40, _font, "", UiTextBox::UI_TEXT_JUSTIFY_CENTER, true);
     _name_boxes[row]->setReadOnly(true);
     addChild(_name_boxes[row]);
   }
-  _selection_mark =
-      new UiIcon(application, SELECTION_MARK_ID, "checkmark2.pcx", MARK_X, MARK_START_Y, -10, 32, 32, true);
+  _selection_mark = SysAllocation::create<UiIcon>(application, SELECTION_MARK_ID, "checkmark2.pcx", MARK_X,
+                                                  MARK_START_Y, -10, 32, 32, true);
   addChild(_selection_mark);
   readProfiles();
 }
@@ -141,7 +145,7 @@ bool ProfileWindow::parseProfiles(const std::string& text) {
     }
     if (!name.empty() && name[name.size() - 1] == '\r') name.erase(name.size() - 1);
     if (name.size() > static_cast<std::string::size_type>(MAX_NAME_LENGTH)) name.erase(MAX_NAME_LENGTH);
-    Profile* profile = new Profile();
+    Profile* profile = SysAllocation::create<Profile>();
     profile->setName(name);
     profile->setNumber(static_cast<int>(i + 1));
     profile->setId(static_cast<int>(id));
@@ -175,7 +179,7 @@ void ProfileWindow::readProfiles() {
     clearProfiles();
   }
   if (_profiles.empty()) {
-    Profile* profile = new Profile();
+    Profile* profile = SysAllocation::create<Profile>();
     profile->setNumber(1);
     profile->setName("Player 1");
     profile->setId(_next_profile_id++);
@@ -285,7 +289,7 @@ void ProfileWindow::buttonClick(int id) {
   switch (id) {
     case NEW_BUTTON_ID:
       if (static_cast<int>(_profiles.size()) < MAX_PROFILES) {
-        Profile* profile = new Profile();
+        Profile* profile = SysAllocation::create<Profile>();
         _profiles.push_back(profile);
         profile->setNumber(static_cast<int>(_profiles.size()));
         profile->setId(_next_profile_id++);
@@ -301,6 +305,8 @@ void ProfileWindow::buttonClick(int id) {
       _application.onProfileWindowClosed(_current_profile);
       break;
     case DELETE_BUTTON_ID: {
+      // The last player stays: without one there is nobody to play or save for.
+      if (_profiles.size() < 2) break;
       UiTextBox* box = getNameBox(_current_number);
       if (box != nullptr) {
         box->setText("");

@@ -5,6 +5,7 @@
 #include "GphAnimatedTexture.h"
 #include "GphRect.h"
 #include "ShpCoord.h"
+#include "SysAllocation.h"
 #include "UiButton.h"
 #include "UiWindow.h"
 
@@ -20,9 +21,9 @@ void ScreenBuilder::attachBackground(UiWindow& window, const std::string& pictur
   // Sized before the picture is attached, so the picture keeps its own size.
   window.setSize(width, length, true);
   window.setPosition(SCREEN_CENTRE_X, SCREEN_CENTRE_Y, SCREEN_DEPTH);
-  texture = new GphAnimatedTexture(picture, false, left, bottom, length, width, false);
+  texture = SysAllocation::create<GphAnimatedTexture>(picture, false, left, bottom, length, width, false);
   ShpCoord centre(SCREEN_CENTRE_X, SCREEN_CENTRE_Y, SCREEN_DEPTH);
-  background = new GphRect(length, width, &centre, texture, true);
+  background = SysAllocation::create<GphRect>(length, width, &centre, texture, true);
   window.setGraphic(background);
 }
 
@@ -37,9 +38,10 @@ UiButton* ScreenBuilder::createSheetButton(AppBase& application, int id, const s
                                            const std::string& highlightSheet, int normalLeft, int normalTop,
                                            int highlightLeft, int highlightTop, int frameWidth,
                                            int frameHeight, double left, double top, bool transparent) {
-  return new UiButton(application, id, normalSheet, highlightSheet, normalSheet, normalLeft, normalTop,
-                      highlightLeft, highlightTop, normalLeft, normalTop, frameWidth, frameHeight, left, top,
-                      SCREEN_DEPTH, frameWidth, frameHeight, SPRITE_ANCHOR_TOP_LEFT, transparent);
+  return SysAllocation::create<UiButton>(application, id, normalSheet, highlightSheet, normalSheet,
+                                         normalLeft, normalTop, highlightLeft, highlightTop, normalLeft,
+                                         normalTop, frameWidth, frameHeight, left, top, SCREEN_DEPTH,
+                                         frameWidth, frameHeight, SPRITE_ANCHOR_TOP_LEFT, transparent);
 }
 
 void ScreenBuilder::deleteChildren(UiWindow& window) {

@@ -1,6 +1,7 @@
 #include "TitleWindow.h"
 
 #include "ScreenBuilder.h"
+#include "SysAllocation.h"
 #include "TrendoraApplication.h"
 #include "UiButton.h"
 
@@ -11,8 +12,9 @@ const int CONTINUE_BUTTON_ID = 2;
 TitleWindow::TitleWindow(TrendoraApplication& application)
     : UiWindow(application, 1, true), _application(application) {
   ScreenBuilder::attachBackground(*this, "title.pcx", 112, 212, 800, 600, _background_texture, _background);
-  _continue_button = new UiButton(application, CONTINUE_BUTTON_ID, "title_continue_button.pcx",
-                                  "title_continue_button_lit.pcx", 400, 190, -10, 256, 128, false);
+  _continue_button =
+      SysAllocation::create<UiButton>(application, CONTINUE_BUTTON_ID, "title_continue_button.pcx",
+                                      "title_continue_button_lit.pcx", 400, 190, -10, 256, 128, false);
   addChild(_continue_button);
   // Shown by ready() once everything behind the title has loaded.
   _continue_button->hide();

@@ -16,6 +16,7 @@
 #include "ShpCoord.h"
 #include "SkillLevelWindow.h"
 #include "SndManager.h"
+#include "SysAllocation.h"
 #include "SysLog.h"
 #include "TitleWindow.h"
 #include "TutorialWindow.h"
@@ -28,7 +29,7 @@ TrendoraApplication::TrendoraApplication() {}
 
 TrendoraApplication::~TrendoraApplication() {
   setActiveWindow(nullptr);
-  // The profile and high-score screens write their files as they go.
+  // The profile and high-score screens write their files as they are deleted.
   delete _download_window;
   delete _profile_window;
   delete _high_score_window;
@@ -64,7 +65,7 @@ void TrendoraApplication::moveCameraHome() {
 
 void TrendoraApplication::processInitialize() {
   std::srand(static_cast<unsigned int>(std::time(nullptr)));
-  _options = new Options();
+  _options = SysAllocation::create<Options>();
   _options->read();
 
   _application_window =
@@ -79,22 +80,22 @@ void TrendoraApplication::processInitialize() {
   _application_window->setWindowTitle("Trendora Boutique");
   moveCameraHome();
 
-  _sound_manager = new SndManager();
+  _sound_manager = SysAllocation::create<SndManager>();
   _sound_manager->initialize(SOUND_CHANNELS);
 
   // The title is on the screen while everything else loads.
-  _title_window = new TitleWindow(*this);
+  _title_window = SysAllocation::create<TitleWindow>(*this);
   activate(_title_window);
   processEventLoop(0);
 
-  _game_window = new GameWindow(*this);
-  _main_menu_window = new MainMenuWindow(*this);
-  _tutorial_window = new TutorialWindow(*this);
-  _high_score_window = new HighScoreWindow(*this);
-  _skill_level_window = new SkillLevelWindow(*this);
-  _option_window = new OptionWindow(*this);
-  _profile_window = new ProfileWindow(*this);
-  _download_window = new DownloadWindow(*this);
+  _game_window = SysAllocation::create<GameWindow>(*this);
+  _main_menu_window = SysAllocation::create<MainMenuWindow>(*this);
+  _tutorial_window = SysAllocation::create<TutorialWindow>(*this);
+  _high_score_window = SysAllocation::create<HighScoreWindow>(*this);
+  _skill_level_window = SysAllocation::create<SkillLevelWindow>(*this);
+  _option_window = SysAllocation::create<OptionWindow>(*this);
+  _profile_window = SysAllocation::create<ProfileWindow>(*this);
+  _download_window = SysAllocation::create<DownloadWindow>(*this);
 
   _current_profile = _profile_window->getCurrentProfile();
   _main_menu_window->setCurrentProfile(_current_profile);
@@ -194,7 +195,8 @@ void TrendoraApplication::onChoosePlayer() {
   if (isGameInProgress()) {
     if (_game_window->saveGame(_current_profile) != 0) {
       // Clearing the board now would lose the game: stay on the menu.
-      SYS_LOG("ERROR! The game could not be saved; the player stays " << _current_profile->getName());
+      SYS_LOG("ERROR! The game could not be saved; the player stays "
+              << (_current_profile != nullptr ? _current_profile->getName() : std::string()));
       return;
     }
     _game_window->reset();

@@ -84,7 +84,7 @@ class TrendoraApplication : public AppBase {
   TrendoraApplication(const TrendoraApplication&) = delete;
   TrendoraApplication& operator=(const TrendoraApplication&) = delete;
 
-  // Makes a screen active and lets it know.
+  // Makes a screen the one that gets the events and the frames.
   void activate(UiWindow* window);
   // True for the dialogs drawn over the main menu.
   bool isDialog(const UiWindow* window) const;

@@ -1,6 +1,7 @@
 #include "TutorialWindow.h"
 
 #include "ScreenBuilder.h"
+#include "SysAllocation.h"
 #include "TrendoraApplication.h"
 #include "UiButton.h"
 
@@ -19,8 +20,8 @@ TutorialWindow::TutorialWindow(TrendoraApplication& application)
                                        "returntomainmenubutton.pcx", 0, 95, 0, 62, 172, 33, 384, 52, false);
   _play_button = ScreenBuilder::createSheetButton(application, PLAY_BUTTON_ID, "playbutton.pcx",
                                                   "playbutton.pcx", 0, 95, 0, 62, 172, 33, 384, 52, false);
-  _menu_button = new UiButton(application, MENU_BUTTON_ID, "menubutton.png", "menubutton_lit.png", 92, 30,
-                              -10, 128, 64, true);
+  _menu_button = SysAllocation::create<UiButton>(application, MENU_BUTTON_ID, "menubutton.png",
+                                                 "menubutton_lit.png", 92, 30, -10, 128, 64, true);
   addChild(_back_button);
   addChild(_play_button);
   addChild(_menu_button);

@@ -450,7 +450,9 @@ bool Wardrobe::isNeverDealt(Item* item) const {
   return _game_window->isIdenticalItemShelved(item);
 }
 
-int Wardrobe::drawItemOfKind(tr_clothing_type kind) {
+int Wardrobe::selectItem(tr_clothing_type kind) {
+  // The dealer's memory outlives levels and games: the last item accepted
+  // and the current run of one colour (which starts out keeping white away).
   static int previous_index = -1;
   static tr_color_type previous_color = TR_COLOR_WHITE;
   static int color_count = 10;
@@ -458,71 +460,73 @@ int Wardrobe::drawItemOfKind(tr_clothing_type kind) {
   static Item* item = nullptr;
   static int item_index = 0;
 
-  tries = 0;
-  item_index = 0;
-  item = nullptr;
-  const std::map<int, Item*>& candidates = mapOfKind(kind);
-  if (candidates.empty()) return -1;
-  int size = static_cast<int>(candidates.size());
+  // One bounded draw of a kind: the number accepted, or -1 when nothing of
+  // the kind can be dealt now.
+  auto draw = [this](tr_clothing_type asked) -> int {
+    tries = 0;
+    item_index = 0;
+    item = nullptr;
+    const std::map<int, Item*>& candidates = mapOfKind(asked);
+    if (candidates.empty()) return -1;
+    int size = static_cast<int>(candidates.size());
 
-  Clothing* accepted = nullptr;
-  for (int draw = 0; draw < MAX_DRAWS && accepted == nullptr; ++draw) {
-    item_index = std::rand() % size;
-    auto found = candidates.find(item_index);
-    item = found != candidates.end() ? found->second : nullptr;
-    Clothing* piece = dynamic_cast<Clothing*>(item);
-    if (piece == nullptr || piece->getType() != kind) continue;
-    if (isNeverDealt(piece)) {
-      ++tries;
-      continue;
-    }
-    if (tries < RELAXED_AFTER_TRIES) {
-      bool repeats_colour = piece->hasColor(previous_color) && color_count >= LONGEST_COLOUR_RUN;
-      bool useless_accessory = piece->isAccessory() && !_game_window->canUseItem(piece);
-      if (_game_window->isSimilarItemShelved(piece) || numberInPlay(piece) == previous_index ||
-          repeats_colour || useless_accessory) {
+    Clothing* accepted = nullptr;
+    for (int draws = 0; draws < MAX_DRAWS && accepted == nullptr; ++draws) {
+      item_index = std::rand() % size;
+      auto found = candidates.find(item_index);
+      item = found != candidates.end() ? found->second : nullptr;
+      Clothing* piece = dynamic_cast<Clothing*>(item);
+      if (piece == nullptr || piece->getType() != asked) continue;
+      if (isNeverDealt(piece)) {
         ++tries;
         continue;
       }
+      if (tries < RELAXED_AFTER_TRIES) {
+        bool repeats_colour = piece->hasColor(previous_color) && color_count >= LONGEST_COLOUR_RUN;
+        bool useless_accessory = piece->isAccessory() && !_game_window->canUseItem(piece);
+        if (_game_window->isSimilarItemShelved(piece) || numberInPlay(piece) == previous_index ||
+            repeats_colour || useless_accessory) {
+          ++tries;
+          continue;
+        }
+      }
+      accepted = piece;
     }
-    accepted = piece;
-  }
 
-  if (accepted == nullptr) {
-    // Rare candidates can escape many random draws; look at all of them once.
-    std::vector<Clothing*> usable;
-    for (const auto& entry : candidates) {
-      Clothing* piece = dynamic_cast<Clothing*>(entry.second);
-      if (piece != nullptr && piece->getType() == kind && !isNeverDealt(piece)) usable.push_back(piece);
+    if (accepted == nullptr) {
+      // Rare candidates can escape many random draws; look at all of them once.
+      std::vector<Clothing*> usable;
+      for (const auto& entry : candidates) {
+        Clothing* piece = dynamic_cast<Clothing*>(entry.second);
+        if (piece != nullptr && piece->getType() == asked && !isNeverDealt(piece)) usable.push_back(piece);
+      }
+      if (usable.empty()) return -1;
+      accepted = usable[std::rand() % usable.size()];
     }
-    if (usable.empty()) return -1;
-    accepted = usable[std::rand() % usable.size()];
-  }
 
-  item = accepted;
-  item_index = getIndexOfItem(accepted);
-  if (accepted->hasColor(previous_color)) {
-    ++color_count;
-  } else if (accepted->getColorCount() > 0) {
-    previous_color = accepted->getColors().front();
-    color_count = 1;
-  } else {
-    color_count = 0;
-  }
-  ++tries;
-  previous_index = item_index;
-  return item_index;
-}
+    item = accepted;
+    item_index = getIndexOfItem(accepted);
+    if (accepted->hasColor(previous_color)) {
+      ++color_count;
+    } else if (accepted->getColorCount() > 0) {
+      previous_color = accepted->getColors().front();
+      color_count = 1;
+    } else {
+      color_count = 0;
+    }
+    ++tries;
+    previous_index = item_index;
+    return item_index;
+  };
 
-int Wardrobe::selectItem(tr_clothing_type kind) {
-  int number = drawItemOfKind(kind);
+  int number = draw(kind);
   if (number >= 0) return number;
   SYS_LOG("No item of kind " << static_cast<int>(kind) << " can be dealt; dealing another kind");
   int first = std::rand() % 4;
   for (int i = 0; i < 4; ++i) {
     tr_clothing_type other = static_cast<tr_clothing_type>((first + i) % 4);
     if (other == kind) continue;
-    number = drawItemOfKind(other);
+    number = draw(other);
     if (number >= 0) return number;
   }
   SYS_LOG("ERROR! No item can be dealt");

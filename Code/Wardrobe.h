@@ -94,9 +94,6 @@ class Wardrobe {
   Wardrobe& operator=(const Wardrobe&) = delete;
 
   std::map<int, Item*>& mapOfKind(tr_clothing_type kind);
-  // One bounded draw of selectItem: the number accepted, or -1 when nothing
-  // of the kind can be dealt now.
-  int drawItemOfKind(tr_clothing_type kind);
   // Hard rules that even a crowded board cannot relax.
   bool isNeverDealt(Item* item) const;
   // The accessory kind that the draw t (0 to 6) stands for.

@@ -48,7 +48,7 @@ int GphCone::render() {
   if (!prepareSolidRendering()) return 0;
   // The outer radius is the base at z = 0, the inner one the top.
   gluCylinder(GphUtils::quadric(_quadric, _animation != nullptr), _outer_radius, _inner_radius, _height,
-              _slices, _stacks);
+              GphUtils::quadricSteps(_slices), GphUtils::quadricSteps(_stacks));
   return 0;
 }
 

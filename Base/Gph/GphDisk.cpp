@@ -44,7 +44,8 @@ bool GphDisk::isVisible() const { return isBoxVisible(_outer_radius, _outer_radi
 int GphDisk::render() {
   if (!prepareSolidRendering()) return 0;
   GphUtils::quadric(_quadric, _animation != nullptr);
-  gluPartialDisk(_quadric, _inner_radius, _outer_radius, _slices, _loops, _start_angle, _sweep_angle);
+  gluPartialDisk(_quadric, _inner_radius, _outer_radius, GphUtils::quadricSteps(_slices),
+                 GphUtils::quadricSteps(_loops), _start_angle, _sweep_angle);
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <FreeImage.h>
 #include <SDL_image.h>
 #include <SDL_rotozoom.h>
+#include <sys/stat.h>
 
 #include <cstring>
 
@@ -191,11 +192,18 @@ void GphImage::clearPicture() {
 int GphImage::readPicture(picture_format_type format) {
   if (checkFilename() != 0) return -1;
   clearPicture();
+  // A missing file just stays empty. Anything but a plain file is refused
+  // before it is opened: opening a pipe would wait for a writer forever.
+  struct stat info;
+  if (stat(_filename.c_str(), &info) != 0) return 0;
+  if (!S_ISREG(info.st_mode)) {
+    SYS_LOG("ERROR! Not a regular file: " << _filename);
+    return 0;
+  }
   unsigned int length = 0;
   unsigned int width = 0;
   if (!GphUtils::readPictureHeader(_filename, headerType(format), length, width)) {
-    // A missing file just stays empty; one of the wrong kind is refused.
-    if (SysSystem::doesFileExist(_filename)) SYS_LOG("ERROR! Not a picture of its file type: " << _filename);
+    SYS_LOG("ERROR! Not a picture of its file type: " << _filename);
     return 0;
   }
   if (!isSaneSize(length, width)) {

@@ -70,7 +70,7 @@ class GphImage {
   void decrementReferenceCount() { --_reference_count; }
 
   // Largest accepted picture side; anything bigger is refused as damaged.
-  static const unsigned int MAX_PICTURE_SIDE = 8192;
+  static constexpr unsigned int MAX_PICTURE_SIDE = 8192;
 
  protected:
   enum picture_format_type { PICTURE_BMP, PICTURE_JPG, PICTURE_PCX, PICTURE_PNG };

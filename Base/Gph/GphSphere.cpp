@@ -30,7 +30,8 @@ bool GphSphere::isVisible() const { return isBoxVisible(_radius, _radius); }
 
 int GphSphere::render() {
   if (!prepareSolidRendering()) return 0;
-  gluSphere(GphUtils::quadric(_quadric, _animation != nullptr), _radius, _slices, _stacks);
+  gluSphere(GphUtils::quadric(_quadric, _animation != nullptr), _radius, GphUtils::quadricSteps(_slices),
+            GphUtils::quadricSteps(_stacks));
   return 0;
 }
 

@@ -55,11 +55,45 @@ bool readBmpHeader(FILE* file, unsigned int& length, unsigned int& width) {
   return !std::feof(file) && !std::ferror(file);
 }
 
+// Whether the file holds every scan line the decoder will ask for. Decoding
+// past the end would fill the picture with whatever its buffers held. The
+// walk follows the decoder: a run never carries over into the next line.
+bool pcxDataComplete(FILE* file, bool runLengthCoded, unsigned long lineBytes, unsigned int rows) {
+  if (!runLengthCoded) {
+    if (std::fseek(file, 0, SEEK_END) != 0) return false;
+    const long size = std::ftell(file);
+    return size >= 0 && (unsigned long)size >= 128 + lineBytes * rows;
+  }
+  if (std::fseek(file, 128, SEEK_SET) != 0) return false;
+  for (unsigned int row = 0; row < rows; ++row) {
+    unsigned long remaining = lineBytes;
+    unsigned int repeats = 0;
+    while (remaining > 0) {
+      if (repeats > 0) {
+        const unsigned long step = repeats < remaining ? repeats : remaining;
+        repeats -= unsigned(step);
+        remaining -= step;
+        continue;
+      }
+      const int value = std::fgetc(file);
+      if (value == EOF) return false;
+      if ((value & 0xc0) == 0xc0) {
+        // A count byte of 0xc0 wraps to 255 further repeats in the decoder.
+        repeats = uint8_t((value & 0x3f) - 1);
+        if (std::fgetc(file) == EOF) return false;
+      }
+      --remaining;
+    }
+  }
+  return true;
+}
+
 bool readPcxHeader(FILE* file, unsigned int& length, unsigned int& width) {
   unsigned char start[4];
   if (std::fread(start, 1, 4, file) != 4) return false;
   // Manufacturer 10, a known version, run-length or no encoding.
   if (start[0] != 0x0a || start[1] > 5 || start[2] > 1) return false;
+  const unsigned int bits_per_pixel = start[3];
   const uint16_t x_min = GphUtils::read_word(file);
   const uint16_t y_min = GphUtils::read_word(file);
   const uint16_t x_max = GphUtils::read_word(file);
@@ -67,16 +101,18 @@ bool readPcxHeader(FILE* file, unsigned int& length, unsigned int& width) {
   if (std::feof(file) || std::ferror(file) || x_max < x_min || y_max < y_min) return false;
   length = unsigned(x_max - x_min) + 1;
   width = unsigned(y_max - y_min) + 1;
-  // Planes and bytes per line; even run-length coded, the pixel data cannot
-  // be shorter than two bytes per 63 of them.
   if (std::fseek(file, 65, SEEK_SET) != 0) return false;
   const int planes = std::fgetc(file);
   const uint16_t bytes_per_line = GphUtils::read_word(file);
   if (planes <= 0 || bytes_per_line == 0 || std::feof(file)) return false;
-  const unsigned long data_bytes = (unsigned long)planes * bytes_per_line * width;
-  if (std::fseek(file, 0, SEEK_END) != 0) return false;
-  const long size = std::ftell(file);
-  return size >= 0 && (unsigned long)size >= 128 + (data_bytes + 62) / 63 * 2;
+  // Only the layouts the decoder knows, and scan lines long enough for the
+  // picture's width: the decoder reads a whole row from every plane's line
+  // without looking at the line's length.
+  const bool known_layout = (planes == 1 && (bits_per_pixel == 1 || bits_per_pixel == 8)) ||
+                            (planes == 4 && bits_per_pixel == 1) || (planes == 3 && bits_per_pixel == 8);
+  if (!known_layout || (unsigned long)bytes_per_line * 8 < (unsigned long)length * bits_per_pixel)
+    return false;
+  return pcxDataComplete(file, start[2] == 1, (unsigned long)planes * bytes_per_line, width);
 }
 
 // Walks the marker segments up to the first start-of-frame.

@@ -20,6 +20,11 @@ class GphUtils {
   // exist); texture coordinates are generated when textured.
   static GLUquadric* quadric(GLUquadric*& quadric, bool textured);
   static void deleteQuadric(GLUquadric*& quadric);
+  // Slices, stacks or loops of a quadric kept to what can be drawn in a
+  // frame: a record may ask for billions. GLU itself draws no more than
+  // 239 slices.
+  static int quadricSteps(int steps) { return steps > MAX_QUADRIC_STEPS ? MAX_QUADRIC_STEPS : steps; }
+  static constexpr int MAX_QUADRIC_STEPS = 240;
 
   enum picture_header_type { HEADER_BMP, HEADER_JPG, HEADER_PCX, HEADER_PNG };
 

@@ -14,6 +14,7 @@
 #include "GphTexture.h"
 #include "GphViewportOrthogonal.h"
 #include "GphViewportPerspective.h"
+#include "GphWindowX11.h"
 #include "SysAllocation.h"
 #include "SysLog.h"
 
@@ -105,6 +106,7 @@ GphWindow::GphWindow(int width, int height, int depth, bool fullScreen, bool ort
       endProgram();
     }
   }
+  if (_fullscreen) GphWindowX11::coverScreenIfUnmanaged();
 
   enableVsync();
   if (!_using_opengl) return;
@@ -315,6 +317,7 @@ int GphWindow::toggleFullScreen() {
     return -1;
   }
   _screen_surface = surface;
+  if (_fullscreen) GphWindowX11::coverScreenIfUnmanaged();
 
   enableVsync();
   if (_using_opengl) {

@@ -95,9 +95,11 @@ GphAnimatedTexture* UiTextBox::imageFor(char c) {
   return image != nullptr ? image : _font->getCharacterImage(' ');
 }
 
+int UiTextBox::widthOf(char c) { return _font != nullptr ? _font->getCharacterWidth(c) : 0; }
+
 double UiTextBox::computeStartPosition(int totalWidth) {
   const bool noText = _contents.empty();
-  const double firstHalf = noText || _font == nullptr ? 0.0 : _font->getCharacterWidth(_contents[0]) / 2.0;
+  const double firstHalf = noText ? 0.0 : widthOf(_contents[0]) / 2.0;
   switch (_justification) {
     case UI_TEXT_JUSTIFY_RIGHT:
       return noText ? _box_right - _margin : _box_right - _margin - totalWidth + firstHalf;
@@ -135,14 +137,14 @@ void UiTextBox::layOut(std::vector<GphAnimatedTexture*>& images, std::vector<dou
       images.push_back(image);
       centres.push_back(pen);
       step = image->getLength() / 2.0;
-      if (i + 1 < length) step += _font->getCharacterWidth(_contents[i + 1]) / 2.0;
+      if (i + 1 < length) step += widthOf(_contents[i + 1]) / 2.0;
     }
     pen += step;
   }
   if (!markPlaced) mark = pen;
   const bool inFrontOfCharacter = _cursor_position >= 0 && _cursor_position < length;
   if (inFrontOfCharacter) {
-    cursorX = mark - _font->getCharacterWidth(_contents[_cursor_position]) / 2.0 - CURSOR_GAP;
+    cursorX = mark - widthOf(_contents[_cursor_position]) / 2.0 - CURSOR_GAP;
   } else {
     cursorX = mark + CURSOR_GAP;
   }

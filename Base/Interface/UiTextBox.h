@@ -94,6 +94,8 @@ class UiTextBox : public UiControl {
  private:
   // The image drawn for character c: its own, else the space's, else null.
   GphAnimatedTexture* imageFor(char c);
+  // The font's width of c; 0 without a font.
+  int widthOf(char c);
   double computeStartPosition(int totalWidth);
   void layOut(std::vector<GphAnimatedTexture*>& images, std::vector<double>& centres, double& cursorX);
   void insertCharacter(char c);

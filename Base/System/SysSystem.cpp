@@ -1,12 +1,12 @@
 #include "SysSystem.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <vector>
 
 #include "SysAllocation.h"
@@ -75,10 +75,11 @@ std::string SysSystem::getApplicationDirectory() const {
 std::string SysSystem::getDirectoryDelimiter() const { return "/"; }
 
 bool SysSystem::doesFileExist(const std::string& path) {
-  std::ifstream in(path.c_str());
-  const bool failed = in.fail();
-  in.close();
-  return !failed;
+  // Opened without blocking: a pipe in the way must not wait for a writer.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  ::close(descriptor);
+  return true;
 }
 
 bool SysSystem::doesResourceFileExist(const std::string& name) {

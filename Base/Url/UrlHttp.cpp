@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "SysAllocation.h"
 #include "SysLog.h"
 
 UrlHttp* UrlHttp::_instance = nullptr;
@@ -32,7 +33,7 @@ bool hasParentComponent(const std::string& path) {
 
 UrlHttp* UrlHttp::instance() {
   if (_instance == nullptr) {
-    _instance = new UrlHttp();
+    _instance = SysAllocation::checked(new (std::nothrow) UrlHttp());
     _instance->initialize();
   }
   return _instance;

@@ -52,7 +52,7 @@ TEST(GameStartUp, StartsFromAnyDirectoryLogsItsStartAndEndsWithStatusZero) {
                            std::filesystem::canonical(TRENDORA_TEST_BINARY_DIR).string() + "/Resources/\n"))
         << c.what;
     EXPECT_NE(std::string::npos, run.log.find(" : SDL recommends a color depth of ")) << c.what;
-    const std::regex entry(R"(^(Base|Code)/[A-Za-z/]+\.cpp : [0-9]+ : .+$)");
+    const std::regex entry(R"(^(Base|Code)/[A-Za-z0-9/]+\.cpp : [0-9]+ : .+$)");
     std::istringstream lines(run.log);
     for (std::string line; std::getline(lines, line);) {
       EXPECT_TRUE(std::regex_match(line, entry)) << c.what << ": " << line;

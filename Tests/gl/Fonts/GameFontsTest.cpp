@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -84,7 +85,41 @@ TEST(GameFonts, TheLargeFontFindsEachGlyphInItsRow) {
   for (const auto& c : cases) expectCell(font, c.c, c.cell);
 }
 
-TEST(GameFonts, TheSmallFontShowsTheMiddleRowsOfTheDigits) {
+// Every printable character sits in exactly one of the sheet's three rows,
+// and each glyph starts where the one before it in its row ends, except at
+// the two places where the sheet's cells overlap by one pixel.
+TEST(GameFonts, EveryPrintableCharacterHasItsCellInTheRowSequence) {
+  TrendoraFont font;
+  struct {
+    int top;
+    int first_left;
+    std::string glyphs;
+  } const rows[] = {
+      {8, 1, "0123456789"},
+      {48, 0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ<>\"`'~"},
+      {88, 0, "abcdefghijklmnopqrstuvwxyz!?,.-/#$%&*_@^()+=|\\:;[]{}"},
+  };
+  const std::string overlapping = "5#";
+  std::string seen;
+  for (const auto& row : rows) {
+    int expected_left = row.first_left;
+    for (char c : row.glyphs) {
+      const Cell cell = cellOf(font, c);
+      if (overlapping.find(c) != std::string::npos) --expected_left;
+      EXPECT_EQ(cell.left, expected_left) << "'" << c << "'";
+      EXPECT_EQ(cell.top, row.top) << "'" << c << "'";
+      EXPECT_EQ(cell.height, 40) << "'" << c << "'";
+      EXPECT_GT(cell.width, 0) << "'" << c << "'";
+      expected_left = cell.left + cell.width;
+      seen += c;
+    }
+  }
+  for (int code = 33; code < 127; ++code)
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), static_cast<char>(code)), 1) << code;
+  EXPECT_EQ(seen.size(), 94u);
+}
+
+TEST(GameFonts, TheSmallFontShowsTheLowerRowsOfTheDigits) {
   GameFont font;
   for (int digit = 0; digit < 10; ++digit) {
     const char c = static_cast<char>('0' + digit);

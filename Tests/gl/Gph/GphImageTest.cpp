@@ -94,6 +94,9 @@ struct FormatCase {
   unsigned depth;
 };
 
+// Readable (and stable) case names in test listings.
+void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.name << ", depth " << c.depth; }
+
 class GphImageFormat : public GphImageTest, public ::testing::WithParamInterface<FormatCase> {};
 
 TEST_P(GphImageFormat, DecodesRowsBottomFirstInRgbOrder) {
@@ -231,6 +234,8 @@ struct BadFileCase {
   const char* name;
   std::string bytes;
 };
+
+void PrintTo(const BadFileCase& c, std::ostream* out) { *out << c.label << " (" << c.name << ")"; }
 
 class GphImageBadFile : public GphImageTest, public ::testing::WithParamInterface<BadFileCase> {};
 

@@ -63,6 +63,11 @@ struct VisibilityCase {
   bool visible;
 };
 
+// Readable (and stable) case names in test listings.
+void PrintTo(const VisibilityCase& c, std::ostream* out) {
+  *out << "centre " << c.x << ", " << c.y << (c.visible ? " visible" : " hidden");
+}
+
 class GphRectVisibility : public GphRectTest, public ::testing::WithParamInterface<VisibilityCase> {};
 
 TEST_P(GphRectVisibility, OverlapWithTheVisibleAreaCountsEdgesAsInside) {

@@ -86,6 +86,11 @@ struct CellCase {
   float left, right, top, bottom;
 };
 
+// Readable (and stable) case names in test listings.
+void PrintTo(const CellCase& c, std::ostream* out) {
+  *out << "cell at " << c.x << ", " << c.y << " of " << c.length << " x " << c.width;
+}
+
 class GphTextureCell : public GphTextureTest, public ::testing::WithParamInterface<CellCase> {};
 
 TEST_P(GphTextureCell, TextureCoordinatesAreTheCellEdgesOverTheSheetSize) {

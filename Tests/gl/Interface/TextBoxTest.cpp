@@ -293,4 +293,23 @@ TEST_F(TextBox, MovingTheBoxMovesItsTextWithIt) {
   EXPECT_EQ(_box->getY(), 50.0);
 }
 
+// A box built before its font exists must not bring the screen down.
+TEST_F(TextBox, ABoxWithoutAFontEditsAndPlacesItsCursorWithoutCrashing) {
+  Probe<UiTextBox> box(_application, 8, "", "", 400.0, 300.0, -10.0, 275.0, 40.0, nullptr, "AB",
+                       UiTextBox::UI_TEXT_JUSTIFY_LEFT, false);
+  _window.addChild(&box);
+  box.setFocus(true);
+  std::vector<double> placed;
+  double cursor = 0.0;
+  for (int position : {0, 1, 2}) {
+    box.setCursorPosition(position);
+    box.computeLayout(placed, cursor);
+    EXPECT_TRUE(placed.empty()) << position;
+    box.render();
+  }
+  _window.appKeyPressed('C');
+  EXPECT_EQ(box.getText(), "ABC");
+  _window.removeChild(&box);
+}
+
 }  // namespace

@@ -83,6 +83,33 @@ TEST(Clothing, AccessoriesAreTheKindsAboveTheDress) {
   }
 }
 
+TEST(Clothing, WaitsOnAFinishedDollForTheTimeOfItsKind) {
+  // The hat leaves first, then the top, the dress, the bottom, the shoes last.
+  struct Case {
+    int kind;
+    int exit_delay;
+  } cases[] = {{TR_HAT, 900},
+               {TR_TOP, 1100},
+               {TR_BOTTOM, 1300},
+               {TR_SHOES, 1500},
+               {TR_DRESS, 1200},
+               {TR_ACCESSORY, 1000},
+               {TR_PURSE, 1400},
+               {TR_PURSE_2, 1000},
+               {TR_JEWELRY, 1000},
+               {TR_JACKET, 1000},
+               {TR_SCARF, 1000},
+               {TR_PET, 1400},
+               {TR_CLOTHING_TYPE_COUNT, 0}};
+  for (const Case& c : cases) {
+    Clothing piece("x", "model_test_sheet.png", 0, static_cast<tr_clothing_type>(c.kind), 25, 0, 0, 0, 0, 0,
+                   0, 10, 10);
+    EXPECT_EQ(piece.getExitDelay(), c.exit_delay) << "kind " << c.kind;
+    Clothing copy(piece);
+    EXPECT_EQ(copy.getExitDelay(), c.exit_delay) << "copy of kind " << c.kind;
+  }
+}
+
 TEST(Powerups, AreDealtFromTheirOwnLevelsWhateverTheColours) {
   std::vector<std::unique_ptr<Item>> powerups;
   powerups.emplace_back(new Bleach());

@@ -349,6 +349,13 @@ TEST_F(ClothingReader, RefusesBadOrIncompleteDescriptions) {
        "<IMAGE> dress.png </IMAGE> <TYPE> 12 </TYPE> <WIDTH> 10 </WIDTH> <HEIGHT> 10 "
        "</HEIGHT> </CLOTHING>",
        "Unknown clothing type: 12"},
+      {"a negative kind",
+       "<IMAGE> dress.png </IMAGE> <TYPE> -1 </TYPE> <WIDTH> 10 </WIDTH> <HEIGHT> 10 </HEIGHT> </CLOTHING>",
+       "Unknown clothing type: -1"},
+      {"a kind far out of range",
+       "<IMAGE> dress.png </IMAGE> <TYPE> 99999 </TYPE> <WIDTH> 10 </WIDTH> <HEIGHT> 10 </HEIGHT> "
+       "</CLOTHING>",
+       "Unknown clothing type: 99999"},
       {"no picture size", "<IMAGE> dress.png </IMAGE> <TYPE> 1 </TYPE> </CLOTHING>",
        "Picture size is not set"},
   };

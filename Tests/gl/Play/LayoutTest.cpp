@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "BonusTag.h"
 #include "GphRect.h"
 #include "Hint.h"
@@ -95,6 +97,34 @@ TEST_F(Layout, ControlKeyIsTrackedAndOtherExtendedKeysAreIgnored) {
   EXPECT_TRUE(window->isCtrlDown());
   window->appExtendedKeyReleased(STD_KEY_CTRL);
   EXPECT_FALSE(window->isCtrlDown());
+}
+
+TEST_F(Layout, ControlKeyHeldWhenTheScreenLosesTheKeyboardIsForgotten) {
+  startGame();
+  const struct {
+    const char* what;
+    std::function<void()> leave;
+  } cases[] = {
+      {"focus lost", [&] { window->appDeactivated(); }},
+      {"minimised", [&] { window->appMinimized(); }},
+      {"Escape", [&] { window->appKeyPressed(27); }},
+      {"menu button", [&] { clickButton(GameWindow::MENU_BUTTON_ID); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    window->appExtendedKeyPressed(STD_KEY_CTRL);
+    ASSERT_TRUE(window->isCtrlDown());
+    c.leave();
+    // The release happened elsewhere: back on the screen a left press picks up.
+    window->appActivated();
+    EXPECT_FALSE(window->isCtrlDown());
+    Item* item = window->getCurrentItem();
+    ASSERT_NE(item, nullptr);
+    window->leftMouseButtonPressed(item->getX() + 5.0, item->getY() - 5.0);
+    EXPECT_TRUE(window->isDragging());
+    window->reset();
+    startGame();
+  }
 }
 
 TEST_F(Layout, PausingAndActivationFollowTheApplication) {

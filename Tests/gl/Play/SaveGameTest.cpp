@@ -1,5 +1,7 @@
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "GiftBox.h"
 #include "PlayTestSupport.h"
@@ -161,16 +163,8 @@ TEST_F(SaveGame, DamagedOrTruncatedFilesAreRefusedAndTheScreenStaysAsItWas) {
       {"cut in the trailing filler", [&](std::string b) { return b.substr(0, data_end + 100); }},
       {"one byte short", [](std::string b) { return b.substr(0, b.size() - 1); }},
       {"a byte too many", [](std::string b) { return b + "x"; }},
-      {"level 0",
-       [](std::string b) {
-         b[473] = 0;
-         return b;
-       }},
-      {"unknown skill",
-       [](std::string b) {
-         b[474] = 3;
-         return b;
-       }},
+      {"level 0", [](std::string b) { return b.replace(473, 1, 1, '\0'); }},
+      {"unknown skill", [](std::string b) { return b.replace(474, 1, 1, '\3'); }},
       {"score not a number",
        [&](std::string b) {
          b[score_at + 2] = 'x';
@@ -205,16 +199,73 @@ TEST_F(SaveGame, DamagedOrTruncatedFilesAreRefusedAndTheScreenStaysAsItWas) {
   EXPECT_EQ(window->loadGame(&profile), 0);
 }
 
+// Names in the save folder other than the saved game itself (temporaries).
+std::vector<std::string> strayFiles(const std::string& save_path) {
+  std::vector<std::string> stray;
+  const std::filesystem::path save(save_path);
+  for (const auto& entry : std::filesystem::directory_iterator(save.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(save.filename().string(), 0) == 0 && entry.path() != save) stray.push_back(name);
+  }
+  return stray;
+}
+
+TEST_F(SaveGame, WrittenFileLeavesNoTemporaryBehind) {
+  ASSERT_EQ(window->saveGame(&profile), 0);
+  ASSERT_EQ(window->saveGame(&profile), 0) << "replacing a saved game";
+  EXPECT_TRUE(strayFiles(path()).empty());
+}
+
 TEST_F(SaveGame, FailedWriteKeepsThePreviousSavedGame) {
   ASSERT_EQ(window->saveGame(&profile), 0);
   const std::string before = bytes();
-  // Something in the way of the temporary file: nothing can be written.
-  std::filesystem::create_directory(path() + ".tmp");
-  window->setScore(777);
-  EXPECT_EQ(window->saveGame(&profile), -1);
-  EXPECT_NE(logSince(mark).find("Failed to open save game file for write: " + path()), std::string::npos);
-  EXPECT_EQ(bytes(), before);
-  std::filesystem::remove(path() + ".tmp");
+  const std::filesystem::path folder = std::filesystem::path(path()).parent_path();
+  const std::filesystem::path aside = folder.string() + "-aside";
+  struct Case {
+    const char* what;
+    std::function<void()> obstruct;
+    std::function<void()> restore;
+    std::string log_line;
+  };
+  const Case cases[] = {
+      {"a plain file stands where the folder goes",
+       [&] {
+         std::filesystem::rename(folder, aside);
+         test_env::writeFile(folder.string(), "not a folder");
+       },
+       [&] {
+         std::filesystem::remove(folder);
+         std::filesystem::rename(aside, folder);
+       },
+       "Failed to open save game file for write: " + path()},
+      {"a folder stands where the file goes",
+       [&] {
+         std::filesystem::rename(path(), path() + ".kept");
+         std::filesystem::create_directory(path());
+         test_env::writeFile(path() + "/inside", "x");
+       },
+       [&] {
+         std::filesystem::remove_all(path());
+         std::filesystem::rename(path() + ".kept", path());
+       },
+       "ERROR! Failed to write save game file: " + path()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const size_t log_mark = logText().size();
+    c.obstruct();
+    window->setScore(777);
+    EXPECT_EQ(window->saveGame(&profile), -1);
+    EXPECT_NE(logSince(log_mark).find(c.log_line), std::string::npos) << logSince(log_mark);
+    EXPECT_EQ(logSince(log_mark).find("Saved game file written."), std::string::npos);
+    if (std::filesystem::is_directory(path())) {
+      EXPECT_TRUE(std::filesystem::exists(path() + "/inside")) << "what stood there is untouched";
+    }
+    c.restore();
+    EXPECT_EQ(bytes(), before);
+    EXPECT_TRUE(strayFiles(path()).empty());
+    EXPECT_TRUE(window->isGameInProgress()) << "the game goes on";
+  }
 }
 
 }  // namespace

@@ -196,6 +196,7 @@ TEST_F(Scoring, LastOutfitEndsTheLevelAndTheNextBoardComesWhenTheBagIsFull) {
   drag(window->getCurrentItem(), dollCentreX(doll(4)), dollCentreY(doll(4)));
   EXPECT_EQ(window->getRemainingOutfits(), 0);
   EXPECT_EQ(window->getLevel(), 1);
+  EXPECT_NE(voice().find("levelup"), std::string::npos) << voice();
   EXPECT_EQ(window->getSavedState(), nullptr);
   EXPECT_FALSE(window->getUndoButton()->isEnabled());
   EXPECT_EQ(displays()[3], "0");

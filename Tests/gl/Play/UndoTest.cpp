@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "BonusTag.h"
 #include "GameState.h"
 #include "PlayTestSupport.h"
@@ -96,6 +98,48 @@ TEST_F(Undo, SlotItemComesBackAndTheItemDealtAfterItIsOfferedNext) {
   drag(used, shelfX(3), shelfY());
   EXPECT_EQ(window->getCurrentItemIndex(), dealt);
   EXPECT_EQ(window->getQueuedItemIndex(), -1);
+}
+
+TEST_F(Undo, ItemHeldBackByAnUndoIsForgottenWhenTheLevelEnds) {
+  // Undo a slot move, then finish the level's last outfit from a shelf.
+  window->setRemainingOutfits(1);
+  offer(piece(TR_TOP, colour));
+  drag(window->getCurrentItem(), shelfX(1), shelfY());
+  undo();
+  ASSERT_GE(window->getQueuedItemIndex(), 0);
+  dressAllButShoes(3, colour);
+  Item* shoes = putOnShelf(2, piece(TR_SHOES, colour));
+  drag(shoes, dollCentreX(doll(3)), dollCentreY(doll(3)));
+  ASSERT_EQ(window->getRemainingOutfits(), 0);
+  for (int i = 0; i < 1000 && window->getLevel() == 1; ++i) window->refresh(20);
+  ASSERT_EQ(window->getLevel(), 2);
+  // Its number belonged to the old level's items: the next slot move deals.
+  EXPECT_EQ(window->getQueuedItemIndex(), -1);
+  drag(window->getCurrentItem(), shelfX(4), shelfY());
+  EXPECT_NE(window->getCurrentItem(), nullptr);
+}
+
+TEST_F(Undo, ReloadedCatalogDealsTheLevelAgainAndDropsOldNumbers) {
+  offer(piece(TR_HAT, colour));
+  drag(window->getCurrentItem(), shelfX(1), shelfY());
+  undo();
+  drag(window->getCurrentItem(), shelfX(2), shelfY());
+  ASSERT_NE(window->getSavedState(), nullptr);
+  window->reloadWardrobe();
+  Item* offered = window->getCurrentItem();
+  ASSERT_NE(offered, nullptr) << "the slot is not left empty";
+  const auto& catalog = wardrobe()->getItems();
+  EXPECT_NE(std::find(catalog.begin(), catalog.end(), offered), catalog.end())
+      << "an item of the new catalog";
+  EXPECT_EQ(window->getQueuedItemIndex(), -1);
+  EXPECT_EQ(window->getSavedState(), nullptr);
+  EXPECT_EQ(window->getRemainingOutfits(), 10);
+  EXPECT_TRUE(shelf(2)->containsItem()) << "the board stays";
+
+  // Without a game nothing is dealt.
+  window->reset();
+  window->reloadWardrobe();
+  EXPECT_EQ(window->getCurrentItem(), nullptr);
 }
 
 TEST_F(Undo, SecondUndoInARowDoesNothingAndCostsNothing) {

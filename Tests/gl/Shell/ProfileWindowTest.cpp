@@ -88,6 +88,12 @@ TEST_F(ProfileWindowTest, TheSeventhProfileDisablesNewAndOneProfileDisablesDelet
   while (window->getProfiles().size() > 1) window->buttonClick(5);
   EXPECT_FALSE(window->getDeleteButton()->isEnabled());
   EXPECT_TRUE(window->getNewButton()->isEnabled());
+  // A delete click that still arrives keeps the last player and its row.
+  Profile* last = window->getCurrentProfile();
+  window->buttonClick(5);
+  ASSERT_EQ(window->getProfiles().size(), 1u);
+  EXPECT_EQ(window->getCurrentProfile(), last);
+  EXPECT_EQ(window->getNameBox(1)->getText(), last->getName());
 }
 
 TEST_F(ProfileWindowTest, DeletingRowsRenumbersAndKeepsTheSelectedRowNumber) {
@@ -195,6 +201,7 @@ TEST_F(ProfileWindowTest, FilesAreReadWithTheirEdgeCases) {
       {"count of zero", "4\n1\n0\n", {"Player 1"}, 1, 5},
       {"next id not past the ids", "1\n1\n2\n0\nAnn\n6\nBea\n", {"Ann", "Bea"}, 1, 7},
       {"empty name", "2\n1\n1\n1\n\n", {""}, 1, 2},
+      {"blanks behind the numbers", "5 \n2\t\n2  \r\n3 \nAnn\n4\t \nBea\n", {"Ann", "Bea"}, 2, 5},
       {"nine profiles",
        "9\n8\n9\n0\nA\n1\nB\n2\nC\n3\nD\n4\nE\n5\nF\n6\nG\n7\nH\n8\nI\n",
        {"A", "B", "C", "D", "E", "F", "G", "H", "I"},

@@ -223,6 +223,21 @@ TEST_F(ScreenFlowTest, AGameThatCannotBeSavedIsKeptWhenChoosingAnotherPlayer) {
   EXPECT_NE(shell_test::readLog(_log).find("The game could not be saved"), std::string::npos);
 }
 
+TEST_F(ScreenFlowTest, AGameWithoutAPlayerIsKeptWhenChoosingAnotherPlayer) {
+  toMenu();
+  _app->onProfileWindowClosed(nullptr);
+  EXPECT_EQ(_app->getMainMenuWindow()->getWelcomeBox()->getText(), "Welcome, !");
+  _app->onStartNewGame(TR_SKILL_EASY);
+  _app->onInstructionScreenClosed(true);
+  ASSERT_TRUE(_app->isGameInProgress());
+  _app->onGameWindowClosed();
+  // Nobody to save for: the save fails, and the game and the menu stay.
+  _app->getMainMenuWindow()->buttonClick(3);
+  EXPECT_EQ(active(), _app->getMainMenuWindow());
+  EXPECT_TRUE(_app->isGameInProgress());
+  EXPECT_NE(shell_test::readLog(_log).find("The game could not be saved"), std::string::npos);
+}
+
 TEST_F(ScreenFlowTest, ExitSavesTheGameAndTheNextStartOffersResume) {
   toMenu();
   _app->getCurrentProfile()->setHasPlayedGame(true);

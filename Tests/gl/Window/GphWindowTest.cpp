@@ -5,13 +5,16 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "AppBase.h"
 #include "GphCamera.h"
 #include "GphCursor.h"
+#include "GphTexture.h"
 #include "GphViewportOrthogonal.h"
 #include "GphViewportPerspective.h"
 #include "GphWindow.h"
+#include "GphWindowX11.h"
 #include "SysLog.h"
 #include "TestEnv.h"
 
@@ -177,6 +180,192 @@ TEST_F(GphWindowTest, FullScreenSwitchGivesAFreshContextStateAndCamera) {
   }
   window->disableBlending();
   window->setVertexColoringOn(false);
+}
+
+struct Colour {
+  unsigned char r, g, b;
+};
+
+const Colour RED = {255, 0, 0};
+const Colour GREEN = {0, 255, 0};
+const Colour BLUE = {0, 0, 255};
+const Colour BLACK = {0, 0, 0};
+
+// A rectangle in world coordinates, drawn as the game's drawables are: through
+// the window's projection, relative to the camera at (400, 300), at depth -10.
+void fillWorldRect(double left, double bottom, double right, double top, const Colour& c) {
+  glColor3ub(c.r, c.g, c.b);
+  glBegin(GL_QUADS);
+  glVertex3d(left - 400.0, bottom - 300.0, -10.0);
+  glVertex3d(right - 400.0, bottom - 300.0, -10.0);
+  glVertex3d(right - 400.0, top - 300.0, -10.0);
+  glVertex3d(left - 400.0, top - 300.0, -10.0);
+  glEnd();
+}
+
+// The same rectangle covered by a texture.
+void fillWorldRect(double left, double bottom, double right, double top, const GphTexture& texture) {
+  GphWindow::instance()->enableTexturing();
+  texture.prepareForRendering();
+  glColor3ub(255, 255, 255);
+  glBegin(GL_QUADS);
+  glTexCoord2f(texture.getLeft(), texture.getBottom());
+  glVertex3d(left - 400.0, bottom - 300.0, -10.0);
+  glTexCoord2f(texture.getRight(), texture.getBottom());
+  glVertex3d(right - 400.0, bottom - 300.0, -10.0);
+  glTexCoord2f(texture.getRight(), texture.getTop());
+  glVertex3d(right - 400.0, top - 300.0, -10.0);
+  glTexCoord2f(texture.getLeft(), texture.getTop());
+  glVertex3d(left - 400.0, top - 300.0, -10.0);
+  glEnd();
+  GphWindow::instance()->disableTexturing();
+}
+
+// An uncompressed 24-bit BMP of one colour.
+std::string solidBmp(int size, const Colour& c) {
+  auto little = [](std::string& out, unsigned int value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += char((value >> (8 * i)) & 0xFF);
+  };
+  // Rows need no padding while size is a multiple of 4.
+  const unsigned int pixels = unsigned(size * size * 3);
+  std::string bmp = "BM";
+  little(bmp, 54 + pixels, 4);
+  little(bmp, 0, 4);
+  little(bmp, 54, 4);
+  little(bmp, 40, 4);
+  little(bmp, unsigned(size), 4);
+  little(bmp, unsigned(size), 4);
+  little(bmp, 1, 2);
+  little(bmp, 24, 2);
+  little(bmp, 0, 4);
+  little(bmp, pixels, 4);
+  little(bmp, 2835, 4);
+  little(bmp, 2835, 4);
+  little(bmp, 0, 4);
+  little(bmp, 0, 4);
+  for (int i = 0; i < size * size; ++i) bmp += {char(c.b), char(c.g), char(c.r)};
+  return bmp;
+}
+
+// A red picture with a green mark in the bottom-left corner and a blue one,
+// drawn with a texture, in the top-right corner of the 800 x 600 world.
+void drawMarkedPicture(GphWindow* window, const GphTexture& blue) {
+  window->disableTexturing();
+  window->disableLighting();
+  window->disableBlending();
+  window->setClearScreenColor(1.0f, 0.0f, 0.0f, 1.0f);
+  window->clearScreen();
+  window->setClearScreenColor(0.0f, 0.0f, 0.0f, 0.0f);
+  fillWorldRect(0.0, 0.0, 100.0, 100.0, GREEN);
+  fillWorldRect(700.0, 500.0, 800.0, 600.0, blue);
+  window->setVertexColoringOn(false);
+  window->flip();
+}
+
+struct ScreenPoint {
+  const char* what;
+  double world_x;  // where it is in the game's picture, y upwards
+  double world_y;
+  Colour expected;
+};
+
+const ScreenPoint PICTURE_POINTS[] = {
+    {"bottom-left mark", 50.0, 50.0, GREEN},
+    {"top-right mark, textured", 750.0, 550.0, BLUE},
+    {"centre", 400.0, 300.0, RED},
+    {"just inside the left edge", 3.0, 300.0, RED},
+    {"just inside the right edge", 797.0, 300.0, RED},
+    {"just inside the top edge", 400.0, 597.0, RED},
+    {"just inside the bottom edge", 400.0, 3.0, RED},
+};
+
+bool near(const Colour& expected, const unsigned char rgb[3]) {
+  return std::abs(expected.r - rgb[0]) <= 24 && std::abs(expected.g - rgb[1]) <= 24 &&
+         std::abs(expected.b - rgb[2]) <= 24;
+}
+
+// Where the whole picture must be on a screen of this size: scaled up as far
+// as it fits with its aspect kept, centred, black bars on the other sides.
+struct Placement {
+  double scale, left, top;
+};
+
+Placement fittedPlacement(int screen_width, int screen_height) {
+  const double scale = std::min(screen_width / 800.0, screen_height / 600.0);
+  return {scale, (screen_width - 800.0 * scale) / 2.0, (screen_height - 600.0 * scale) / 2.0};
+}
+
+struct Probe {
+  std::string what;
+  int x, y;  // on the screen, from the top left
+  Colour expected;
+};
+
+// Every point of the picture and of the bars that differs from what is
+// expected, one line each; empty when the screen shows the fitted picture.
+std::string screenMismatches(int width, int height) {
+  const Placement at = fittedPlacement(width, height);
+  std::vector<Probe> probes;
+  for (const ScreenPoint& p : PICTURE_POINTS) {
+    probes.push_back({p.what, int(at.left + p.world_x * at.scale),
+                      int(at.top + (600.0 - p.world_y) * at.scale), p.expected});
+  }
+  if (at.left >= 4.0) {
+    probes.push_back({"left bar", int(at.left / 2), height / 2, BLACK});
+    probes.push_back({"right bar", width - 1 - int(at.left / 2), height / 2, BLACK});
+  }
+  if (at.top >= 4.0) {
+    probes.push_back({"top bar", width / 2, int(at.top / 2), BLACK});
+    probes.push_back({"bottom bar", width / 2, height - 1 - int(at.top / 2), BLACK});
+  }
+  std::string mismatches;
+  for (const Probe& probe : probes) {
+    unsigned char rgb[3] = {0, 0, 0};
+    if (!GphWindowX11::readScreenPixel(probe.x, probe.y, rgb)) {
+      mismatches += probe.what + ": screen not readable\n";
+    } else if (!near(probe.expected, rgb)) {
+      mismatches += probe.what + " at (" + std::to_string(probe.x) + ", " + std::to_string(probe.y) +
+                    ") is " + std::to_string(rgb[0]) + "," + std::to_string(rgb[1]) + "," +
+                    std::to_string(rgb[2]) + "\n";
+    }
+  }
+  return mismatches;
+}
+
+// Full screen keeps the desktop's mode, so the 800 x 600 picture must be
+// scaled over the whole screen, whether or not a window manager runs.
+TEST_F(GphWindowTest, FullScreenPictureFillsTheScreenWithItsAspectKept) {
+  const std::string bmp = test_env::makeTempDirectory("bmp") + "/blue.bmp";
+  ASSERT_TRUE(test_env::writeFile(bmp, solidBmp(8, BLUE)));
+  // Made in the windowed context: it must survive the switch.
+  const GphTexture blue(bmp, false, false);
+  ASSERT_NE(0u, blue.getTextureId());
+  ASSERT_EQ(0, window->toggleFullScreen());
+  ASSERT_TRUE(window->isFullScreen());
+  window->getCamera()->setLocation(ShpCoord(400.0, 300.0, 0.0));
+  int width = 0;
+  int height = 0;
+  if (!GphWindowX11::getScreenSize(width, height)) {
+    window->toggleFullScreen();
+    GTEST_SKIP() << "the display is not an X server";
+  }
+  // A window manager resizes the window in its own time.
+  std::string mismatches;
+  for (int frame = 0; frame < 60; ++frame) {
+    SDL_PumpEvents();
+    drawMarkedPicture(window, blue);
+    mismatches = screenMismatches(width, height);
+    if (mismatches.empty()) break;
+  }
+  EXPECT_EQ("", mismatches) << "on a " << width << "x" << height << " screen";
+
+  ASSERT_EQ(0, window->toggleFullScreen());
+  EXPECT_FALSE(window->isFullScreen());
+  const SDL_Surface* screen = SDL_GetVideoSurface();
+  ASSERT_NE(nullptr, screen);
+  EXPECT_EQ(800, screen->w);
+  EXPECT_EQ(600, screen->h);
+  EXPECT_FALSE(screen->flags & SDL_FULLSCREEN);
 }
 
 TEST_F(GphWindowTest, TitlesAreAppliedAndAnEmptyTitleShowsNoCaption) {

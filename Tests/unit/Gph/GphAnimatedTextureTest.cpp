@@ -24,6 +24,9 @@ struct ClockCase {
   unsigned int tick;
 };
 
+// Readable (and stable) case names in test listings.
+void PrintTo(const ClockCase& c, std::ostream* out) { *out << c.label; }
+
 class GphFrameClock : public ::testing::TestWithParam<ClockCase> {};
 
 TEST_P(GphFrameClock, AdvancesAtMostOneFramePerCallAndKeepsTheSurplus) {

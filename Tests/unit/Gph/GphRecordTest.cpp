@@ -66,6 +66,9 @@ struct RoundTripCase {
   std::function<std::unique_ptr<GphObject>()> empty;
 };
 
+// Readable (and stable) case names in test listings.
+void PrintTo(const RoundTripCase& c, std::ostream* out) { *out << c.label; }
+
 class GphRecordRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(GphRecordRoundTrip, WrittenRecordReadsBackIntoTheSameRecord) {
@@ -197,6 +200,8 @@ struct LayoutCase {
   std::function<std::string()> text;
   std::vector<std::string> tags;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.label; }
 
 class GphRecordLayout : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -342,6 +347,8 @@ struct ReaderCase {
   int result;
   std::function<int(std::ifstream&)> run;
 };
+
+void PrintTo(const ReaderCase& c, std::ostream* out) { *out << c.label; }
 
 class GphRecordReader : public ::testing::TestWithParam<ReaderCase> {};
 

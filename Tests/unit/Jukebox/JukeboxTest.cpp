@@ -158,6 +158,11 @@ struct CueCase {
   std::string voiceover_after;
 };
 
+// Readable (and stable) case names in test listings.
+void PrintTo(const CueCase& c, std::ostream* out) {
+  *out << c.cue_name << " while " << c.talker_voice << " talks";
+}
+
 class JukeboxCueTest : public JukeboxTest, public ::testing::WithParamInterface<CueCase> {};
 
 TEST_P(JukeboxCueTest, TalkingVoiceIsInterruptedOnlyByTheInterruptingCues) {

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <string>
 
 #include "AtomicFile.h"
@@ -64,6 +70,47 @@ TEST(AtomicFileTest, FailuresKeepTheOldFileAndRemoveTheTemporary) {
     if (!c.target_is_folder) {
       EXPECT_EQ(test_env::readFile(path), "good old data");
     }
+  }
+}
+
+TEST(AtomicFileTest, ReadingGivesTheWholeFileOrRefusesWhatIsNotAPlainFile) {
+  const std::string folder = test_env::makeTempDirectory("atomic");
+  const std::string plain = folder + "/plain.dat";
+  const std::string big = folder + "/big.dat";
+  const std::string pipe = folder + "/pipe.dat";
+  const std::string sub = folder + "/folder.dat";
+  ASSERT_TRUE(test_env::writeFile(plain, std::string("a\0b", 3)));
+  ASSERT_TRUE(test_env::writeFile(big, std::string(5000, 'x')));
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  ASSERT_TRUE(std::filesystem::create_directory(sub));
+  struct read_case_type {
+    const char* what;
+    std::string path;
+    int result;
+    std::string bytes;
+  };
+  const read_case_type cases[] = {
+      {"plain file", plain, 0, std::string("a\0b", 3)},
+      {"missing file", folder + "/missing.dat", -1, ""},
+      {"bigger than the limit", big, -2, ""},
+      {"a pipe nobody writes to", pipe, -2, ""},
+      {"a folder", sub, -2, ""},
+  };
+  for (const read_case_type& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes = "stale";
+    std::future<int> reading =
+        std::async(std::launch::async, [&]() { return AtomicFile::read(c.path, bytes, 4096); });
+    if (reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      // Free the stuck reader before failing, so the test can end.
+      const int writer = ::open(c.path.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+      reading.wait();
+      ADD_FAILURE() << "the read waited for a writer";
+      continue;
+    }
+    EXPECT_EQ(reading.get(), c.result);
+    EXPECT_EQ(bytes, c.bytes);
   }
 }
 

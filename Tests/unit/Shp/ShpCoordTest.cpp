@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <string>
 
 #include "ShpCoord.h"
 #include "TestEnv.h"
@@ -38,6 +39,16 @@ struct CoordReadCase {
   int result;
   ShpCoord expected;
 };
+
+// Readable (and stable) case names in test listings: the record on one line.
+void PrintTo(const CoordReadCase& c, std::ostream* out) {
+  std::string text = c.text;
+  for (char& ch : text) {
+    if (ch == '\n') ch = ' ';
+  }
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  *out << (text.empty() ? "(empty input)" : text) << " gives " << c.result;
+}
 
 class ShpCoordRead : public ::testing::TestWithParam<CoordReadCase> {};
 
