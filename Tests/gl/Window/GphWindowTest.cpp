@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "GphWindow.h"
 #include "GphWindowX11.h"
 #include "SysLog.h"
+#include "SysSystem.h"
 #include "TestEnv.h"
 
 namespace {
@@ -334,7 +336,27 @@ std::string screenMismatches(int width, int height) {
 
 // Full screen keeps the desktop's mode, so the 800 x 600 picture must be
 // scaled over the whole screen, whether or not a window manager runs.
+// Reading the real screen back needs a display no other test draws on, so the
+// case runs again in a child process on a private virtual X server.
+const char* const PRIVATE_SCREEN_VARIABLE = "TRENDORA_TEST_PRIVATE_SCREEN";
+
+TEST(GphWindowFullScreen, PictureFillsAPrivateScreenWithItsAspectKept) {
+  if (std::getenv(PRIVATE_SCREEN_VARIABLE) != nullptr) GTEST_SKIP();
+  const std::string log = test_env::makeTempDirectory("fullscreen") + "/run.txt";
+  const std::string program = SysSystem::getExecutablePath();
+  ASSERT_FALSE(program.empty());
+  const std::string command =
+      std::string(PRIVATE_SCREEN_VARIABLE) + "=1 xvfb-run -a -s '-screen 0 1280x1024x24' '" + program +
+      "' --gtest_filter='GphWindowTest.FullScreenPictureFillsTheScreenWithItsAspectKept' > '" + log +
+      "' 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << test_env::readFile(log);
+  EXPECT_NE(test_env::readFile(log).find("[  PASSED  ] 1 test"), std::string::npos)
+      << test_env::readFile(log);
+}
+
 TEST_F(GphWindowTest, FullScreenPictureFillsTheScreenWithItsAspectKept) {
+  if (std::getenv(PRIVATE_SCREEN_VARIABLE) == nullptr)
+    GTEST_SKIP() << "runs inside GphWindowFullScreen.PictureFillsAPrivateScreenWithItsAspectKept";
   const std::string bmp = test_env::makeTempDirectory("bmp") + "/blue.bmp";
   ASSERT_TRUE(test_env::writeFile(bmp, solidBmp(8, BLUE)));
   // Made in the windowed context: it must survive the switch.
