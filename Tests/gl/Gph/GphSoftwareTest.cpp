@@ -56,7 +56,7 @@ struct Held {
 };
 
 // These run in a second copy of this program whose window has no OpenGL.
-class GphSoftware : public ::testing::Test {
+class GphSoftwareChild : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!gph_test::inSoftwareWindow())
@@ -72,12 +72,13 @@ TEST(GphSoftwareMode, AllCasesPassInAWindowWithoutOpenGL) {
   const std::string program = SysSystem::getExecutablePath();
   ASSERT_FALSE(program.empty());
   const std::string command = std::string(gph_test::SOFTWARE_VARIABLE) + "=1 '" + program +
-                              "' --gtest_filter='GphSoftware.*' > '" + log + "' 2>&1";
+                              "' --gtest_filter='GphSoftwareChild.*' > '" + log + "' 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << test_env::readFile(log);
-  EXPECT_NE(test_env::readFile(log).find("[  PASSED  ]"), std::string::npos) << test_env::readFile(log);
+  EXPECT_NE(test_env::readFile(log).find("[  PASSED  ] 4 tests"), std::string::npos)
+      << test_env::readFile(log);
 }
 
-TEST_F(GphSoftware, PicturesLoadAsSurfacesWithBlackAsTheColourKey) {
+TEST_F(GphSoftwareChild, PicturesLoadAsSurfacesWithBlackAsTheColourKey) {
   ASSERT_FALSE(GphWindow::instance()->usingOpenGL());
   Held held(GphImage::instance("quad.pcx", true));
   ASSERT_NE(held.image, nullptr);
@@ -89,7 +90,7 @@ TEST_F(GphSoftware, PicturesLoadAsSurfacesWithBlackAsTheColourKey) {
   expectPixel(surfacePixel(held.image->getSurface(), 0, 0), RED, "top left");
 }
 
-TEST_F(GphSoftware, ScalingMakesANewImageAndItsReleaseKeepsTheOriginalInTheCatalog) {
+TEST_F(GphSoftwareChild, ScalingMakesANewImageAndItsReleaseKeepsTheOriginalInTheCatalog) {
   Held original(GphImage::instance("quad.pcx", false));
   ASSERT_NE(original.image, nullptr);
   GphImage* scaled = original.image->scale(2.0);
@@ -105,7 +106,7 @@ TEST_F(GphSoftware, ScalingMakesANewImageAndItsReleaseKeepsTheOriginalInTheCatal
   EXPECT_EQ(original.image->getReferenceCount(), 2);
 }
 
-TEST_F(GphSoftware, ScaledCellCountsRowsFromTheBottom) {
+TEST_F(GphSoftwareChild, ScaledCellCountsRowsFromTheBottom) {
   Held original(GphImage::instance("quad.pcx", false));
   Held cell(original.image->scale(1.0, 2, 0, 2, 2));
   ASSERT_NE(cell.image, nullptr);
@@ -116,7 +117,7 @@ TEST_F(GphSoftware, ScaledCellCountsRowsFromTheBottom) {
   EXPECT_EQ(outside.image, nullptr);
 }
 
-TEST_F(GphSoftware, RectanglesBlitTheirCellOrFillTheirColour) {
+TEST_F(GphSoftwareChild, RectanglesBlitTheirCellOrFillTheirColour) {
   SDL_Surface* screen = SDL_GetVideoSurface();
   ASSERT_NE(screen, nullptr);
   SDL_FillRect(screen, nullptr, 0);

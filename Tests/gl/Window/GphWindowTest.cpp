@@ -347,14 +347,15 @@ TEST(GphWindowFullScreen, PictureFillsAPrivateScreenWithItsAspectKept) {
   ASSERT_FALSE(program.empty());
   const std::string command =
       std::string(PRIVATE_SCREEN_VARIABLE) + "=1 xvfb-run -a -s '-screen 0 1280x1024x24' '" + program +
-      "' --gtest_filter='GphWindowTest.FullScreenPictureFillsTheScreenWithItsAspectKept' > '" + log +
-      "' 2>&1";
+      "' --gtest_filter='GphFullScreenChild.PictureFillsTheScreenWithItsAspectKept' > '" + log + "' 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << test_env::readFile(log);
   EXPECT_NE(test_env::readFile(log).find("[  PASSED  ] 1 test"), std::string::npos)
       << test_env::readFile(log);
 }
 
-TEST_F(GphWindowTest, FullScreenPictureFillsTheScreenWithItsAspectKept) {
+class GphFullScreenChild : public GphWindowTest {};
+
+TEST_F(GphFullScreenChild, PictureFillsTheScreenWithItsAspectKept) {
   if (std::getenv(PRIVATE_SCREEN_VARIABLE) == nullptr)
     GTEST_SKIP() << "runs inside GphWindowFullScreen.PictureFillsAPrivateScreenWithItsAspectKept";
   const std::string bmp = test_env::makeTempDirectory("bmp") + "/blue.bmp";
