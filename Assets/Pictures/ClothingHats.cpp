@@ -16,6 +16,18 @@ Colour accentFor(int color_index) {
   return contrastShade(c, 0.7, 0.45, 0.8);
 }
 
+// Five round petals of radius petal on a ring of radius ring round (cx, cy),
+// the first at the top.
+void petalRing(cairo_t* cr, int color_index, double cx, double cy, double ring, double petal) {
+  for (int k = 0; k < 5; ++k) {
+    const double a = k * 2 * M_PI / 5 - M_PI / 2;
+    const double px = cx + std::cos(a) * ring, py = cy + std::sin(a) * ring;
+    paintFabric(
+        cr, [=](cairo_t* ct) { ellipsePath(ct, px, py, petal, petal); }, color_index, px - 2, py - 2, px + 2,
+        py + 2);
+  }
+}
+
 void baseballCap(cairo_t* cr, const ClothingCell& cell) {
   const int c = cell.colors[0];
   const Colour base = paletteColour(c);
@@ -114,12 +126,7 @@ void floppyHat(cairo_t* cr, const ClothingCell& cell) {
         smoothClosed(ct, xy, XY_COUNT(xy));
       },
       band, 39, 18, 68, 26, [&]() { sheen(cr, bandColour, 42, 18.3, 50, 17.6, 58, 17.7, 0.9, 0.45); });
-  for (int k = 0; k < 5; ++k) {
-    const double a = k * 2 * M_PI / 5 - M_PI / 2;
-    const double px = 63 + std::cos(a) * 3.1, py = 19.6 + std::sin(a) * 3.1;
-    paintFabric(
-        cr, [=](cairo_t* ct) { ellipsePath(ct, px, py, 2.3, 2.3); }, band, px - 2, py - 2, px + 2, py + 2);
-  }
+  petalRing(cr, band, 63, 19.6, 3.1, 2.3);
   paintShape(
       cr, [](cairo_t* ct) { ellipsePath(ct, 63, 19.6, 1.6, 1.6); }, accentFor(band), 61.5, 18, 64.5, 21);
 }
@@ -159,12 +166,7 @@ void headband(cairo_t* cr, const ClothingCell& cell) {
       break;
     }
     case 1: {  // a flower of five petals
-      for (int k = 0; k < 5; ++k) {
-        const double a = k * 2 * M_PI / 5 - M_PI / 2;
-        const double px = 60 + std::cos(a) * 2.8, py = 15.5 + std::sin(a) * 2.8;
-        paintFabric(
-            cr, [=](cairo_t* ct) { ellipsePath(ct, px, py, 2.2, 2.2); }, c, px - 2, py - 2, px + 2, py + 2);
-      }
+      petalRing(cr, c, 60, 15.5, 2.8, 2.2);
       paintShape(
           cr, [](cairo_t* ct) { ellipsePath(ct, 60, 15.5, 1.5, 1.5); }, accent, 58.5, 14, 61.5, 17);
       break;

@@ -274,3 +274,14 @@ void drawPlant(cairo_t* cr, double x, double y, double s) {
   fillShaded(cr, rgb(236, 120, 150), y - 30 * s, y, w);
   cairo_restore(cr);
 }
+
+void drawHangingCords(cairo_t* cr, double left, double right, double top, double bottom, double inset,
+                      double width) {
+  cairo_move_to(cr, left, top);
+  cairo_line_to(cr, left + inset, bottom);
+  cairo_move_to(cr, right, top);
+  cairo_line_to(cr, right - inset, bottom);
+  setSource(cr, PLUM);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}

@@ -25,6 +25,10 @@ void drawArrow(cairo_t* cr, double x0, double y0, double x1, double y1, double b
 void drawTrophy(cairo_t* cr, double x, double y, double scale);
 // Potted plant standing on (x, y), about 80 * scale high.
 void drawPlant(cairo_t* cr, double x, double y, double scale);
+// Two plum cords a sign hangs from: from x left and right at top, leaning
+// inwards by inset down to bottom.
+void drawHangingCords(cairo_t* cr, double left, double right, double top, double bottom, double inset,
+                      double width);
 // Fills and outlines the current path in the common way.
 void fillAndOutline(cairo_t* cr, const Colour& fill, double width);
 

@@ -13,15 +13,7 @@ namespace {
 void paintIcon(cairo_t* cr, int size) {
   cairo_scale(cr, size / 256.0, size / 256.0);
   roundedRectangle(cr, 10, 10, 236, 236, 52);
-  cairo_pattern_t* tile = cairo_pattern_create_linear(0, 10, 0, 246);
-  cairo_pattern_add_color_stop_rgb(tile, 0, 1, 0.62, 0.78);
-  cairo_pattern_add_color_stop_rgb(tile, 1, PINK_DEEP.r, PINK_DEEP.g, PINK_DEEP.b);
-  cairo_set_source(cr, tile);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(tile);
-  setSource(cr, PLUM);
-  cairo_set_line_width(cr, 8);
-  cairo_stroke(cr);
+  fillGradientAndOutline(cr, 10, 246, Colour{1, 0.62, 0.78, 1}, PINK_DEEP, 8);
   // The bag: handle, body, fold and heart.
   cairo_arc(cr, 128, 96, 34, M_PI, 2 * M_PI);
   setSource(cr, PLUM);
@@ -39,13 +31,7 @@ void paintIcon(cairo_t* cr, int size) {
   cairo_pattern_t* bag = cairo_pattern_create_linear(50, 0, 206, 0);
   cairo_pattern_add_color_stop_rgb(bag, 0, 1, 1, 1);
   cairo_pattern_add_color_stop_rgb(bag, 1, 1, 0.9, 0.94);
-  cairo_set_source(cr, bag);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(bag);
-  setSource(cr, PLUM);
-  cairo_set_line_width(cr, 8);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
+  fillPatternAndOutline(cr, bag, 8, true);
   heartPath(cr, 128, 156, 30);
   fillAndOutline(cr, PINK, 7);
   drawSparkle(cr, 196, 56, 22, Colour{1, 1, 1, 1});

@@ -45,56 +45,37 @@ int paeth(int a, int b, int c) {
   return pb <= pc ? b : c;
 }
 
+// What a PNG filter predicts for one byte from its left (a), upper (b) and upper-left (c) neighbours.
+int predictByte(int type, int a, int b, int c) {
+  switch (type) {
+    case 1:
+      return a;
+    case 2:
+      return b;
+    case 3:
+      return (a + b) / 2;
+    case 4:
+      return paeth(a, b, c);
+    default:
+      return 0;
+  }
+}
+
 // One PNG filter applied to a row; prev is the unfiltered row above (zeros for the first).
 void filterRow(int type, const uint8_t* row, const uint8_t* prev, size_t n, int bpp, uint8_t* out) {
   for (size_t i = 0; i < n; ++i) {
     const int a = i >= static_cast<size_t>(bpp) ? row[i - bpp] : 0;
-    const int b = prev[i];
     const int c = i >= static_cast<size_t>(bpp) ? prev[i - bpp] : 0;
-    int predicted = 0;
-    switch (type) {
-      case 1:
-        predicted = a;
-        break;
-      case 2:
-        predicted = b;
-        break;
-      case 3:
-        predicted = (a + b) / 2;
-        break;
-      case 4:
-        predicted = paeth(a, b, c);
-        break;
-      default:
-        break;
-    }
-    out[i] = static_cast<uint8_t>(row[i] - predicted);
+    out[i] = static_cast<uint8_t>(row[i] - predictByte(type, a, prev[i], c));
   }
 }
 
+// Reverses filterRow in place; earlier bytes of row are already restored when a later one reads them.
 void unfilterRow(int type, uint8_t* row, const uint8_t* prev, size_t n, int bpp) {
   for (size_t i = 0; i < n; ++i) {
     const int a = i >= static_cast<size_t>(bpp) ? row[i - bpp] : 0;
-    const int b = prev[i];
     const int c = i >= static_cast<size_t>(bpp) ? prev[i - bpp] : 0;
-    int predicted = 0;
-    switch (type) {
-      case 1:
-        predicted = a;
-        break;
-      case 2:
-        predicted = b;
-        break;
-      case 3:
-        predicted = (a + b) / 2;
-        break;
-      case 4:
-        predicted = paeth(a, b, c);
-        break;
-      default:
-        break;
-    }
-    row[i] = static_cast<uint8_t>(row[i] + predicted);
+    row[i] = static_cast<uint8_t>(row[i] + predictByte(type, a, prev[i], c));
   }
 }
 

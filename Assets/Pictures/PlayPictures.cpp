@@ -23,17 +23,6 @@ const ScreenBox LEVEL_BOX = {88, 169, 52, 22};
 // Six-digit scores start at x 48, left of the score box.
 const int SCORE_PANEL_LEFT = 44;
 
-void gradientRect(cairo_t* cr, double x, double y, double w, double h, const Colour& top,
-                  const Colour& bottom) {
-  cairo_pattern_t* gradient = cairo_pattern_create_linear(0, y, 0, y + h);
-  cairo_pattern_add_color_stop_rgb(gradient, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(gradient, 1, bottom.r, bottom.g, bottom.b);
-  cairo_rectangle(cr, x, y, w, h);
-  cairo_set_source(cr, gradient);
-  cairo_fill(cr);
-  cairo_pattern_destroy(gradient);
-}
-
 // The wooden shelf unit: six compartments whose boards' top surface is at y 97.
 void drawShelves(cairo_t* cr) {
   const double left = SHELF_LEFTS[0] - 6, right = SHELF_LEFTS[5] + SHELF.w + 6;
@@ -50,7 +39,7 @@ void drawShelves(cairo_t* cr) {
     cairo_set_source(cr, back);
     cairo_fill(cr);
     // Inner shadow under the top of the compartment.
-    gradientRect(cr, x, SHELF.y, SHELF.w, 8, rgb(200, 150, 150), rgb(250, 228, 230));
+    fillGradientRect(cr, x, SHELF.y, SHELF.w, 8, rgb(200, 150, 150), rgb(250, 228, 230));
     cairo_rectangle(cr, x + 0.5, SHELF.y + 0.5, SHELF.w - 1, SHELF.h - 1);
     cairo_set_source_rgba(cr, PLUM.r, PLUM.g, PLUM.b, 0.6);
     cairo_set_line_width(cr, 1);
@@ -58,15 +47,7 @@ void drawShelves(cairo_t* cr) {
   }
   // The board the items stand on, its top surface exactly at y 97.
   cairo_rectangle(cr, left - 2, board, right - left + 4, 9);
-  cairo_pattern_t* wood = cairo_pattern_create_linear(0, board, 0, board + 9);
-  cairo_pattern_add_color_stop_rgb(wood, 0, 0.98, 0.78, 0.58);
-  cairo_pattern_add_color_stop_rgb(wood, 1, WOOD.r, WOOD.g, WOOD.b);
-  cairo_set_source(cr, wood);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(wood);
-  setSource(cr, PLUM);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  fillGradientAndOutline(cr, board, board + 9, Colour{0.98, 0.78, 0.58, 1}, WOOD, 2);
   // The crown moulding with a little heart per compartment.
   cairo_rectangle(cr, left - 2, top - 4, right - left + 4, 10);
   fillAndOutline(cr, PINK, 2);
@@ -82,25 +63,12 @@ void drawItemSlot(cairo_t* cr) {
   const double x = SLOT.x, y = SLOT.y, w = SLOT.w, h = SLOT.h;
   drawSoftShadow(cr, x - 6, y - 6, w + 12, h + 12, 12);
   roundedRectangle(cr, x - 6, y - 6, w + 12, h + 12, 12);
-  cairo_pattern_t* rim = cairo_pattern_create_linear(0, y - 6, 0, y + h + 6);
-  cairo_pattern_add_color_stop_rgb(rim, 0, 1, 0.9, 0.5);
-  cairo_pattern_add_color_stop_rgb(rim, 1, GOLD_DEEP.r, GOLD_DEEP.g, GOLD_DEEP.b);
-  cairo_set_source(cr, rim);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(rim);
-  setSource(cr, PLUM);
-  cairo_set_line_width(cr, OUTLINE);
-  cairo_stroke(cr);
+  fillGradientAndOutline(cr, y - 6, y + h + 6, Colour{1, 0.9, 0.5, 1}, GOLD_DEEP, OUTLINE);
   roundedRectangle(cr, x, y, w, h, 7);
   cairo_pattern_t* glow = cairo_pattern_create_radial(x + w / 2, y + h / 2, 4, x + w / 2, y + h / 2, w * 0.7);
   cairo_pattern_add_color_stop_rgb(glow, 0, 1, 1, 1);
   cairo_pattern_add_color_stop_rgb(glow, 1, 0.93, 0.96, 1.0);
-  cairo_set_source(cr, glow);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(glow);
-  setSource(cr, PLUM);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  fillPatternAndOutline(cr, glow, 1.5);
   // "New!" tag hanging on the frame.
   cairo_save(cr);
   cairo_translate(cr, x - 2, y + 8);
@@ -126,12 +94,7 @@ void drawCurtain(cairo_t* cr) {
     const Colour c = i % 2 ? PINK : shade(PINK, 0.3);
     cairo_pattern_add_color_stop_rgb(cloth, i / 6.0, c.r, c.g, c.b);
   }
-  cairo_set_source(cr, cloth);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(cloth);
-  setSource(cr, PLUM);
-  cairo_set_line_width(cr, OUTLINE);
-  cairo_stroke(cr);
+  fillPatternAndOutline(cr, cloth, OUTLINE);
   cairo_save(cr);
   cairo_translate(cr, 788, tie);
   cairo_rotate(cr, -0.2);
@@ -142,13 +105,7 @@ void drawCurtain(cairo_t* cr) {
 
 void drawShopSign(cairo_t* cr) {
   // Hanging from two chains in the top-left corner.
-  cairo_move_to(cr, 40, 0);
-  cairo_line_to(cr, 44, 22);
-  cairo_move_to(cr, 140, 0);
-  cairo_line_to(cr, 136, 22);
-  setSource(cr, PLUM);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
+  drawHangingCords(cr, 40, 140, 0, 22, 4, 2.5);
   drawPanel(cr, 10, 20, 166, 112, 22, rgb(255, 250, 252), PINK_LIGHT);
   drawHeading(cr, "Trendora", 93, 72, 40, rgb(255, 236, 244));
   roundedRectangle(cr, 32, 84, 122, 24, 12);
@@ -168,7 +125,7 @@ void paintPlayBackground(Canvas& canvas) {
   cairo_translate(cr, SCREEN_LEFT, SCREEN_TOP);
   drawWallpaper(cr, -SCREEN_LEFT, -SCREEN_TOP, SCREEN_SHEET, SCREEN_TOP + 563);
   // Floor under the lower dolls.
-  gradientRect(cr, -SCREEN_LEFT, 563, SCREEN_SHEET, 400, rgb(222, 160, 118), rgb(240, 190, 146));
+  fillGradientRect(cr, -SCREEN_LEFT, 563, SCREEN_SHEET, 400, rgb(222, 160, 118), rgb(240, 190, 146));
   cairo_set_line_width(cr, 1.2);
   for (double fx = -SCREEN_LEFT + 30; fx < 900; fx += 74) {
     cairo_move_to(cr, fx, 564);
@@ -205,15 +162,7 @@ void paintPlayBackground(Canvas& canvas) {
   for (int row = 0; row < 2; ++row) {
     const double feet = DOLL_TOPS[row] + DOLL_FIGURE_HEIGHT;
     roundedRectangle(cr, 184, feet - 6, 582, 16, 6);
-    cairo_pattern_t* stage = cairo_pattern_create_linear(0, feet - 6, 0, feet + 10);
-    cairo_pattern_add_color_stop_rgb(stage, 0, 1, 0.92, 0.95);
-    cairo_pattern_add_color_stop_rgb(stage, 1, PINK_LIGHT.r, PINK_LIGHT.g, PINK_LIGHT.b);
-    cairo_set_source(cr, stage);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(stage);
-    setSource(cr, PLUM);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    fillGradientAndOutline(cr, feet - 6, feet + 10, Colour{1, 0.92, 0.95, 1}, PINK_LIGHT, 2);
   }
   drawShelves(cr);
   drawItemSlot(cr);
@@ -271,16 +220,7 @@ void paintBagBack(Canvas& canvas) {
   cairo_line_to(cr, BAG_RIGHT, BAG_RIM + 6);
   cairo_line_to(cr, BAG_LEFT, BAG_RIM + 6);
   cairo_close_path(cr);
-  cairo_pattern_t* inside = cairo_pattern_create_linear(0, BAG_BACK_TOP, 0, BAG_RIM + 6);
-  cairo_pattern_add_color_stop_rgb(inside, 0, PINK_DEEP.r, PINK_DEEP.g, PINK_DEEP.b);
-  cairo_pattern_add_color_stop_rgb(inside, 1, 0.45, 0.1, 0.3);
-  cairo_set_source(cr, inside);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(inside);
-  setSource(cr, PLUM);
-  cairo_set_line_width(cr, OUTLINE);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
+  fillGradientAndOutline(cr, BAG_BACK_TOP, BAG_RIM + 6, PINK_DEEP, Colour{0.45, 0.1, 0.3, 1}, OUTLINE, true);
   // Tissue paper peeking out.
   for (int i = 0; i < 3; ++i) {
     const double tx = 20 + i * 26;
@@ -303,13 +243,7 @@ void paintBagFront(Canvas& canvas) {
   cairo_pattern_add_color_stop_rgb(face, 0, 1, 0.55, 0.72);
   cairo_pattern_add_color_stop_rgb(face, 0.6, PINK.r, PINK.g, PINK.b);
   cairo_pattern_add_color_stop_rgb(face, 1, PINK_DEEP.r, PINK_DEEP.g, PINK_DEEP.b);
-  cairo_set_source(cr, face);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(face);
-  setSource(cr, PLUM);
-  cairo_set_line_width(cr, OUTLINE);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
+  fillPatternAndOutline(cr, face, OUTLINE, true);
   // Folded rim.
   cairo_rectangle(cr, BAG_LEFT, BAG_RIM, BAG_RIGHT - BAG_LEFT, 5);
   fillAndOutline(cr, shade(PINK, 0.3), 2);
@@ -402,15 +336,7 @@ void paintGameOver(Canvas& canvas) {
     fillAndOutline(cr, rgb(120, 70, 150), OUTLINE);
   }
   roundedRectangle(cr, cx - 100, top, 200, h, 10);
-  cairo_pattern_t* band = cairo_pattern_create_linear(0, top, 0, top + h);
-  cairo_pattern_add_color_stop_rgb(band, 0, 0.78, 0.62, 0.95);
-  cairo_pattern_add_color_stop_rgb(band, 1, 0.5, 0.32, 0.7);
-  cairo_set_source(cr, band);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(band);
-  setSource(cr, PLUM);
-  cairo_set_line_width(cr, OUTLINE);
-  cairo_stroke(cr);
+  fillGradientAndOutline(cr, top, top + h, Colour{0.78, 0.62, 0.95, 1}, Colour{0.5, 0.32, 0.7, 1}, OUTLINE);
   drawHeading(cr, "Game Over", cx, top + 54, 44, rgb(255, 236, 244));
   // A little tag below: the boutique is closing.
   cairo_move_to(cr, cx - 20, top + h);
@@ -439,16 +365,7 @@ void paintHint(Canvas& canvas) {
   cairo_line_to(cr, 11, top + 10);
   cairo_line_to(cr, 3, top + 10);
   cairo_close_path(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, bottom);
-  cairo_pattern_add_color_stop_rgb(g, 0, 1, 0.95, 0.6);
-  cairo_pattern_add_color_stop_rgb(g, 1, GOLD_DEEP.r, GOLD_DEEP.g, GOLD_DEEP.b);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  setSource(cr, PLUM);
-  cairo_set_line_width(cr, OUTLINE_SMALL);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
+  fillGradientAndOutline(cr, top, bottom, Colour{1, 0.95, 0.6, 1}, GOLD_DEEP, OUTLINE_SMALL, true);
 }
 
 const int TOOLTIP_ROW_H = 22;

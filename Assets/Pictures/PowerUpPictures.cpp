@@ -98,6 +98,18 @@ void scissors(cairo_t* cr) {
       cr, [](cairo_t* c) { ellipsePath(c, 21, 16, 2.2, 2.2); }, rgb(250, 210, 90), 19, 14, 23, 18);
 }
 
+// A slanted white band across the card, from top_x at the top edge to
+// bottom_x at the bottom edge.
+void shineBand(cairo_t* cr, double top_x, double bottom_x, double width, double alpha) {
+  cairo_set_source_rgba(cr, 1, 1, 1, alpha);
+  cairo_move_to(cr, top_x, 1);
+  cairo_line_to(cr, top_x + width, 1);
+  cairo_line_to(cr, bottom_x + width, 27);
+  cairo_line_to(cr, bottom_x, 27);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
 void creditCard(cairo_t* cr) {
   const Colour platinum = rgb(214, 220, 232);
   cairo_save(cr);
@@ -106,20 +118,8 @@ void creditCard(cairo_t* cr) {
       [&]() {
         // Diagonal shine bands.
         cairo_save(cr);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
-        cairo_move_to(cr, 18, 1);
-        cairo_line_to(cr, 26, 1);
-        cairo_line_to(cr, 14, 27);
-        cairo_line_to(cr, 6, 27);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
-        cairo_move_to(cr, 29, 1);
-        cairo_line_to(cr, 32, 1);
-        cairo_line_to(cr, 20, 27);
-        cairo_line_to(cr, 17, 27);
-        cairo_close_path(cr);
-        cairo_fill(cr);
+        shineBand(cr, 18, 6, 8, 0.55);
+        shineBand(cr, 29, 17, 3, 0.35);
         cairo_restore(cr);
         fold(cr, platinum, 2, 21, 22, 21, 43, 21, 3.0, 0.25);
       });

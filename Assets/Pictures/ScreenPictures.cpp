@@ -42,20 +42,9 @@ void beginScreen(Canvas& canvas, const Colour& base) {
   cairo_translate(cr, SCREEN_LEFT, SCREEN_TOP);
 }
 
-void verticalGradient(cairo_t* cr, double x, double y, double w, double h, const Colour& top,
-                      const Colour& bottom) {
-  cairo_pattern_t* gradient = cairo_pattern_create_linear(0, y, 0, y + h);
-  cairo_pattern_add_color_stop_rgb(gradient, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(gradient, 1, bottom.r, bottom.g, bottom.b);
-  cairo_rectangle(cr, x, y, w, h);
-  cairo_set_source(cr, gradient);
-  cairo_fill(cr);
-  cairo_pattern_destroy(gradient);
-}
-
 // Wooden floor in gentle perspective from y down to the window's bottom.
 void drawFloor(cairo_t* cr, double y) {
-  verticalGradient(cr, -SCREEN_LEFT, y, SCREEN_SHEET, 600 + SCREEN_TOP - y + 200, rgb(214, 150, 110),
+  fillGradientRect(cr, -SCREEN_LEFT, y, SCREEN_SHEET, 600 + SCREEN_TOP - y + 200, rgb(214, 150, 110),
                    rgb(238, 186, 140));
   cairo_save(cr);
   cairo_set_line_width(cr, 1.5);
@@ -143,15 +132,7 @@ void drawLogo(cairo_t* cr, double centre_x, double baseline, double size) {
     fillAndOutline(cr, PINK_DEEP, OUTLINE);
   }
   roundedRectangle(cr, centre_x - ribbon_w / 2, ribbon_y, ribbon_w, ribbon_h, 4);
-  cairo_pattern_t* gradient = cairo_pattern_create_linear(0, ribbon_y, 0, ribbon_y + ribbon_h);
-  cairo_pattern_add_color_stop_rgb(gradient, 0, 1, 0.55, 0.72);
-  cairo_pattern_add_color_stop_rgb(gradient, 1, PINK.r, PINK.g, PINK.b);
-  cairo_set_source(cr, gradient);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(gradient);
-  setSource(cr, PLUM);
-  cairo_set_line_width(cr, OUTLINE);
-  cairo_stroke(cr);
+  fillGradientAndOutline(cr, ribbon_y, ribbon_y + ribbon_h, Colour{1, 0.55, 0.72, 1}, PINK, OUTLINE);
   const Font ribbon_font{FACE_ROUND, ribbon_h * 0.72, true};
   const TextMetrics m = measureText(cr, "B O U T I Q U E", ribbon_font);
   drawText(cr, "B O U T I Q U E", ribbon_font, centre_x,
@@ -172,12 +153,7 @@ void drawShopWindow(cairo_t* cr, double x, double y, double w, double h, const C
   cairo_pattern_t* glow = cairo_pattern_create_radial(x + w / 2, y + h * 0.6, 10, x + w / 2, y + h * 0.6, w);
   cairo_pattern_add_color_stop_rgb(glow, 0, 1, 0.97, 0.9);
   cairo_pattern_add_color_stop_rgb(glow, 1, 0.98, 0.8, 0.86);
-  cairo_set_source(cr, glow);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(glow);
-  setSource(cr, PLUM);
-  cairo_set_line_width(cr, OUTLINE);
-  cairo_stroke(cr);
+  fillPatternAndOutline(cr, glow, OUTLINE);
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);
   cairo_clip(cr);
@@ -205,7 +181,7 @@ void paintTitle(Canvas& canvas) {
   beginScreen(canvas, rgb(250, 220, 232));
   cairo_save(cr);
   // Sky.
-  verticalGradient(cr, -SCREEN_LEFT, -SCREEN_TOP, SCREEN_SHEET, SCREEN_TOP + 470, rgb(140, 206, 246),
+  fillGradientRect(cr, -SCREEN_LEFT, -SCREEN_TOP, SCREEN_SHEET, SCREEN_TOP + 470, rgb(140, 206, 246),
                    rgb(255, 214, 228));
   for (int i = 0; i < 4; ++i) {
     const double cx = 90 + i * 210, cy = 70 + (i % 2) * 40;
@@ -217,15 +193,7 @@ void paintTitle(Canvas& canvas) {
   }
   // Facade.
   cairo_rectangle(cr, 30, 196, 740, 300);
-  cairo_pattern_t* wall = cairo_pattern_create_linear(0, 196, 0, 496);
-  cairo_pattern_add_color_stop_rgb(wall, 0, 1, 0.95, 0.93);
-  cairo_pattern_add_color_stop_rgb(wall, 1, 0.99, 0.88, 0.88);
-  cairo_set_source(cr, wall);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(wall);
-  setSource(cr, PLUM);
-  cairo_set_line_width(cr, OUTLINE);
-  cairo_stroke(cr);
+  fillGradientAndOutline(cr, 196, 496, Colour{1, 0.95, 0.93, 1}, Colour{0.99, 0.88, 0.88, 1}, OUTLINE);
   // Cornice.
   cairo_rectangle(cr, 18, 180, 764, 22);
   fillAndOutline(cr, PINK_LIGHT, OUTLINE);
@@ -238,12 +206,7 @@ void paintTitle(Canvas& canvas) {
     cairo_pattern_t* glass = cairo_pattern_create_linear(dx, 274, dx + 92, 496);
     cairo_pattern_add_color_stop_rgb(glass, 0, 0.86, 0.95, 1.0);
     cairo_pattern_add_color_stop_rgb(glass, 1, 0.98, 0.84, 0.92);
-    cairo_set_source(cr, glass);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(glass);
-    setSource(cr, PLUM);
-    cairo_set_line_width(cr, OUTLINE);
-    cairo_stroke(cr);
+    fillPatternAndOutline(cr, glass, OUTLINE);
     cairo_move_to(cr, dx + 14, 480);
     cairo_line_to(cr, dx + 60, 290);
     cairo_line_to(cr, dx + 72, 290);
@@ -258,7 +221,7 @@ void paintTitle(Canvas& canvas) {
   drawShopWindow(cr, 64, 296, 180, 160, PINK, MINT);
   drawShopWindow(cr, 556, 296, 180, 160, LILAC, GOLD);
   // Pavement.
-  verticalGradient(cr, -SCREEN_LEFT, 496, SCREEN_SHEET, 320, rgb(236, 222, 226), rgb(214, 196, 204));
+  fillGradientRect(cr, -SCREEN_LEFT, 496, SCREEN_SHEET, 320, rgb(236, 222, 226), rgb(214, 196, 204));
   cairo_set_line_width(cr, 1.5);
   for (int i = -8; i <= 16; ++i) {
     cairo_move_to(cr, i * 60, 500);
@@ -285,13 +248,7 @@ void paintTitle(Canvas& canvas) {
   drawBagIcon(cr, 170, 586, 1.0, GOLD);
   drawBagIcon(cr, 660, 584, 1.2, LILAC);
   // Hanging "Open" sign over the door.
-  cairo_move_to(cr, 360, 268);
-  cairo_line_to(cr, 380, 292);
-  cairo_move_to(cr, 440, 268);
-  cairo_line_to(cr, 420, 292);
-  setSource(cr, PLUM);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  drawHangingCords(cr, 360, 440, 268, 292, 20, 2);
   drawPanel(cr, 350, 290, 100, 40, 12, rgb(200, 246, 236), MINT, true);
   drawLabel(cr, "Open", 400, 318, 22, ALIGN_CENTRE, PLUM);
   // Logo over the sky, with a few sparkles and hearts drifting round it.
@@ -509,12 +466,7 @@ void paintInstructions(Canvas& canvas) {
         cairo_pattern_create_radial(col_x + 32, row_y + 40, 4, col_x + 40, row_y + 50, 36);
     cairo_pattern_add_color_stop_rgb(medal, 0, 1, 1, 1);
     cairo_pattern_add_color_stop_rgb(medal, 1, PINK_LIGHT.r, PINK_LIGHT.g, PINK_LIGHT.b);
-    cairo_set_source(cr, medal);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(medal);
-    setSource(cr, PLUM);
-    cairo_set_line_width(cr, OUTLINE);
-    cairo_stroke(cr);
+    fillPatternAndOutline(cr, medal, OUTLINE);
     RULES[i].icon(cr, col_x + 40, row_y + 48);
     drawText(cr, RULES[i].title, title_font, col_x + 88, row_y + 26, ALIGN_LEFT, PINK_DEEP);
     drawParagraph(cr, RULES[i].text ? RULES[i].text : colourRule(), body_font, col_x + 88, row_y + 31, 268,

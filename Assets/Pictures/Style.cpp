@@ -69,20 +69,47 @@ void drawSoftShadow(cairo_t* cr, double x, double y, double w, double h, double 
   cairo_restore(cr);
 }
 
+namespace {
+
+cairo_pattern_t* verticalGradient(double y0, double y1, const Colour& top, const Colour& bottom) {
+  cairo_pattern_t* gradient = cairo_pattern_create_linear(0, y0, 0, y1);
+  cairo_pattern_add_color_stop_rgb(gradient, 0, top.r, top.g, top.b);
+  cairo_pattern_add_color_stop_rgb(gradient, 1, bottom.r, bottom.g, bottom.b);
+  return gradient;
+}
+
+}  // namespace
+
+void fillPatternAndOutline(cairo_t* cr, cairo_pattern_t* pattern, double width, bool round_joins) {
+  cairo_set_source(cr, pattern);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(pattern);
+  setSource(cr, PLUM);
+  cairo_set_line_width(cr, width);
+  if (round_joins) cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
+void fillGradientRect(cairo_t* cr, double x, double y, double w, double h, const Colour& top,
+                      const Colour& bottom) {
+  cairo_pattern_t* gradient = verticalGradient(y, y + h, top, bottom);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_set_source(cr, gradient);
+  cairo_fill(cr);
+  cairo_pattern_destroy(gradient);
+}
+
+void fillGradientAndOutline(cairo_t* cr, double y0, double y1, const Colour& top, const Colour& bottom,
+                            double width, bool round_joins) {
+  fillPatternAndOutline(cr, verticalGradient(y0, y1, top, bottom), width, round_joins);
+}
+
 void drawPanel(cairo_t* cr, double x, double y, double w, double h, double radius, const Colour& top,
                const Colour& bottom, bool shadow) {
   cairo_save(cr);
   if (shadow) drawSoftShadow(cr, x, y, w, h, radius);
   roundedRectangle(cr, x, y, w, h, radius);
-  cairo_pattern_t* gradient = cairo_pattern_create_linear(0, y, 0, y + h);
-  cairo_pattern_add_color_stop_rgb(gradient, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(gradient, 1, bottom.r, bottom.g, bottom.b);
-  cairo_set_source(cr, gradient);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(gradient);
-  setSource(cr, PLUM);
-  cairo_set_line_width(cr, OUTLINE);
-  cairo_stroke(cr);
+  fillGradientAndOutline(cr, y, y + h, top, bottom, OUTLINE);
   // A thin light line inside the outline gives the soft, rounded edge.
   roundedRectangle(cr, x + 3, y + 3, w - 6, h - 6, std::max(0.0, radius - 3));
   cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
@@ -193,13 +220,7 @@ void drawAwning(cairo_t* cr, double x, double y, double w, double h, int stripes
     cairo_pattern_add_color_stop_rgb(gradient, 0, d.r, d.g, d.b);
     cairo_pattern_add_color_stop_rgb(gradient, 0.35, c.r, c.g, c.b);
     cairo_pattern_add_color_stop_rgb(gradient, 1, c.r, c.g, c.b);
-    cairo_set_source(cr, gradient);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(gradient);
-    setSource(cr, PLUM);
-    cairo_set_line_width(cr, OUTLINE);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
+    fillPatternAndOutline(cr, gradient, OUTLINE, true);
   }
   cairo_rectangle(cr, x - 4, y - 6, w + 8, 10);
   setSource(cr, PINK_DEEP);

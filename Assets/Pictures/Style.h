@@ -46,6 +46,17 @@ void drawLabel(cairo_t* cr, const std::string& text, double x, double baseline, 
 void drawPanel(cairo_t* cr, double x, double y, double w, double h, double radius, const Colour& top,
                const Colour& bottom, bool shadow = true);
 
+// Fills the current path with pattern, then strokes it in plum at the given
+// width (round_joins for paths with sharp corners); the pattern is released.
+void fillPatternAndOutline(cairo_t* cr, cairo_pattern_t* pattern, double width, bool round_joins = false);
+// Fills the rectangle with a top-to-bottom gradient, no outline.
+void fillGradientRect(cairo_t* cr, double x, double y, double w, double h, const Colour& top,
+                      const Colour& bottom);
+// Fills the current path with a gradient running from top at y0 down to bottom
+// at y1, then outlines it as fillPatternAndOutline does.
+void fillGradientAndOutline(cairo_t* cr, double y0, double y1, const Colour& top, const Colour& bottom,
+                            double width, bool round_joins = false);
+
 // An exact PAPER rectangle (where the game writes text) with a rounded frame
 // drawn just outside it, so the inside stays plain.
 void drawTextPanel(cairo_t* cr, int x, int y, int w, int h);

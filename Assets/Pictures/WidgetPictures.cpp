@@ -172,12 +172,7 @@ bool saveMenuButton(const std::string& path, const MenuButton& button, bool lit)
   const Colour outer = lit ? shade(button.colour, 0.6) : shade(button.colour, 0.25);
   cairo_pattern_add_color_stop_rgb(glass, 0, inner.r, inner.g, inner.b);
   cairo_pattern_add_color_stop_rgb(glass, 1, outer.r, outer.g, outer.b);
-  cairo_set_source(cr, glass);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(glass);
-  setSource(cr, PLUM);
-  cairo_set_line_width(cr, OUTLINE);
-  cairo_stroke(cr);
+  fillPatternAndOutline(cr, glass, OUTLINE);
   cairo_save(cr);
   archPath(cr, x + inset, y + inset, w - 2 * inset, h - 2 * inset - 58);
   cairo_clip(cr);
@@ -261,16 +256,8 @@ void drawSliderFrame(cairo_t* cr, bool lit) {
   cairo_paint(cr);
   roundedRectangle(cr, 1.5, 1.5, 253, 29, 12);
   const Colour rim = lit ? GOLD : PINK;
-  cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, 32);
   const Colour top = shade(rim, 0.35);
-  cairo_pattern_add_color_stop_rgb(gradient, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(gradient, 1, rim.r, rim.g, rim.b);
-  cairo_set_source(cr, gradient);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(gradient);
-  setSource(cr, PLUM);
-  cairo_set_line_width(cr, OUTLINE_SMALL);
-  cairo_stroke(cr);
+  fillGradientAndOutline(cr, 0, 32, top, rim, OUTLINE_SMALL);
   // The groove: exactly the inner 244 x 20 area at (6, 6).
   cairo_rectangle(cr, 6, 6, 244, 20);
   cairo_pattern_t* groove = cairo_pattern_create_linear(0, 6, 0, 26);
@@ -418,15 +405,7 @@ bool makeWidgetPictures(const std::string& dir) {
       {"checkmark2.pcx", 32, 32, PCX_KEYED,
        [](cairo_t* cr) {
          heartPath(cr, 16, 16, 12.5);
-         cairo_pattern_t* g = cairo_pattern_create_linear(0, 4, 0, 28);
-         cairo_pattern_add_color_stop_rgb(g, 0, 1, 0.6, 0.76);
-         cairo_pattern_add_color_stop_rgb(g, 1, PINK_DEEP.r, PINK_DEEP.g, PINK_DEEP.b);
-         cairo_set_source(cr, g);
-         cairo_fill_preserve(cr);
-         cairo_pattern_destroy(g);
-         setSource(cr, PLUM);
-         cairo_set_line_width(cr, OUTLINE_SMALL);
-         cairo_stroke(cr);
+         fillGradientAndOutline(cr, 4, 28, Colour{1, 0.6, 0.76, 1}, PINK_DEEP, OUTLINE_SMALL);
          drawSparkle(cr, 11, 11, 4, Colour{1, 1, 1, 0.95});
        }},
       {"slider_frame.pcx", 256, 32, PCX_OPAQUE, [](cairo_t* cr) { drawSliderFrame(cr, false); }},
