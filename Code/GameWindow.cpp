@@ -926,44 +926,19 @@ void GameWindow::scorePlacedPiece(Doll* doll) {
 }
 
 void GameWindow::playDropSound(Clothing* piece) {
-  switch (piece->getType()) {
-    case TR_HAT:
-      _jukebox->playDropHatSound();
-      break;
-    case TR_TOP:
-      _jukebox->playDropShirtSound();
-      break;
-    case TR_BOTTOM:
-      _jukebox->playDropPantsSound();
-      break;
-    case TR_SHOES:
-      _jukebox->playDropShoesSound();
-      break;
-    case TR_DRESS:
-      if (piece->getFullHeight() <= LARGEST_DRESS) {
-        _jukebox->playDropDressSound();
-      } else {
-        _jukebox->playDropBallGownSound();
-      }
-      break;
-    case TR_JEWELRY:
-      _jukebox->playDropJewelrySound();
-      _jukebox->playJewelryVoice();
-      break;
-    case TR_JACKET:
-      _jukebox->playDropJacketSound();
-      break;
-    case TR_SCARF:
-      _jukebox->playDropScarfSound();
-      break;
-    case TR_PET:
-      if (chance(20)) _jukebox->playSpecialPetVoice();
-      _jukebox->playDropPurseSound();
-      break;
-    default:
-      _jukebox->playDropPurseSound();
-      break;
-  }
+  using DropSound = void (Jukebox::*)();
+  // By kind; accessories without a sound of their own land like a purse.
+  static const DropSound SOUNDS[TR_CLOTHING_TYPE_COUNT] = {
+      &Jukebox::playDropHatSound,    &Jukebox::playDropShirtSound, &Jukebox::playDropPantsSound,
+      &Jukebox::playDropShoesSound,  &Jukebox::playDropDressSound, &Jukebox::playDropPurseSound,
+      &Jukebox::playDropPurseSound,  &Jukebox::playDropPurseSound, &Jukebox::playDropJewelrySound,
+      &Jukebox::playDropJacketSound, &Jukebox::playDropScarfSound, &Jukebox::playDropPurseSound};
+  const tr_clothing_type kind = piece->getType();
+  DropSound sound = kind >= 0 && kind < TR_CLOTHING_TYPE_COUNT ? SOUNDS[kind] : &Jukebox::playDropPurseSound;
+  if (kind == TR_DRESS && piece->getFullHeight() > LARGEST_DRESS) sound = &Jukebox::playDropBallGownSound;
+  if (kind == TR_PET && chance(20)) _jukebox->playSpecialPetVoice();
+  (_jukebox->*sound)();
+  if (kind == TR_JEWELRY) _jukebox->playJewelryVoice();
 }
 
 void GameWindow::endSuccessfulDragAndDrop(bool consumed) {
@@ -1313,14 +1288,7 @@ int GameWindow::loadGame(Profile* profile) {
   _game_in_progress = true;
   _hint_button->enable();
   if (isGameOver()) {
-    _game_over = true;
-    _game_over_time = 0;
-    _jukebox->stopMusic(MUSIC_FADE_MS);
-    _jukebox->playGameOverVoice();
-    delete _saved_state;
-    _saved_state = nullptr;
-    _hint_button->disable();
-    _undo_button->disable();
+    enterGameOver();
   } else {
     _jukebox->playStartGameVoice();
   }

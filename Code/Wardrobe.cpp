@@ -376,58 +376,40 @@ tr_clothing_type Wardrobe::accessoryKindForDraw(int t) const {
 
 int Wardrobe::selectNextItem() {
   static const int MAX_DIFFERENCE = 2;
+  // How many of each main kind were dealt so far, over every game of the run.
   static int hat_count = 0;
   static int top_count = 0;
   static int bottom_count = 0;
   static int shoes_count = 0;
   static int max = 0;
   static Item* item = nullptr;
+  int* const counts[] = {&hat_count, &top_count, &bottom_count, &shoes_count};
+  const auto deal = [this, &counts](tr_clothing_type kind) {
+    ++*counts[kind];
+    return selectItem(kind);
+  };
 
   max = std::max({hat_count, top_count, bottom_count, shoes_count, 0});
-  if (hat_count + MAX_DIFFERENCE < max) {
-    ++hat_count;
-    return selectItem(TR_HAT);
-  }
-  if (top_count + MAX_DIFFERENCE < max) {
-    ++top_count;
-    return selectItem(TR_TOP);
-  }
-  if (bottom_count + MAX_DIFFERENCE < max) {
-    ++bottom_count;
-    return selectItem(TR_BOTTOM);
-  }
-  if (shoes_count + MAX_DIFFERENCE < max) {
-    ++shoes_count;
-    return selectItem(TR_SHOES);
+  // A kind that fell behind catches up first.
+  for (tr_clothing_type kind : {TR_HAT, TR_TOP, TR_BOTTOM, TR_SHOES}) {
+    if (*counts[kind] + MAX_DIFFERENCE < max) return deal(kind);
   }
 
   // Redrawn shares (no dress, no power-up in play) go to the other kinds; a
   // hat, a top, a bottom or shoes always ends the loop.
   for (;;) {
     int r = std::rand() % 23;
-    if (r <= 4) {
-      ++hat_count;
-      return selectItem(TR_HAT);
-    }
+    if (r <= 4) return deal(TR_HAT);
     if (r <= 14) {
       int s = std::rand() % 22;
-      if (s <= 9) {
-        ++top_count;
-        return selectItem(TR_TOP);
-      }
-      if (s <= 19) {
-        ++bottom_count;
-        return selectItem(TR_BOTTOM);
-      }
+      if (s <= 9) return deal(TR_TOP);
+      if (s <= 19) return deal(TR_BOTTOM);
       if (!_dresses_available) continue;
       ++top_count;
       ++bottom_count;
       return selectItem(TR_DRESS);
     }
-    if (r <= 19) {
-      ++shoes_count;
-      return selectItem(TR_SHOES);
-    }
+    if (r <= 19) return deal(TR_SHOES);
     if (r <= 21) return selectItem(accessoryKindForDraw(std::rand() % 7));
 
     if (_powerups_in_play.empty()) continue;

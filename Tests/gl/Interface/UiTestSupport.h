@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "AppBase.h"
-#include "GphCamera.h"
 #include "GphWindow.h"
+#include "PlayBoard.h"
 #include "SndManager.h"
 #include "SndSoundEffect.h"
 #include "SysLog.h"
@@ -129,17 +129,13 @@ class UiEnvironment : public ::testing::Environment {
     if (!game_log_file.is_open()) {
       game_log_file.open(test_env::homeDirectory() + "/ui-trlog.txt", std::ios::out | std::ios::trunc);
     }
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO), 0) << SDL_GetError();
-    ASSERT_NE(GphWindow::instance(800, 600, 32, false, true, 1.0, 10000.0, 45.0, 400.0, "", true), nullptr);
-    // Where the game puts it: one world unit per pixel, origin bottom left.
-    GphWindow::instance()->getCamera()->setLocation(ShpCoord(400.0, 300.0, 0.0));
+    ASSERT_NO_FATAL_FAILURE(play_board::openWindow());
     SysSystem::instance()->setResourcePath(makeResourceFolder());
     ASSERT_EQ(_sound.initialize(16), 0);
   }
   void TearDown() override {
     _sound.shutdown();
-    delete GphWindow::instance();
-    SDL_Quit();
+    play_board::closeWindow();
   }
 
  private:

@@ -1,15 +1,11 @@
 #include "PlayTestSupport.h"
 
-#include <SDL.h>
-
 #include <filesystem>
+#include <map>
 
-#include "GphCamera.h"
 #include "GphWindow.h"
-#include "ShpCoord.h"
-#include "SndManager.h"
+#include "PlayBoard.h"
 #include "SysLog.h"
-#include "SysSystem.h"
 #include "TestEnv.h"
 #include "UiTextBox.h"
 
@@ -21,30 +17,16 @@ std::string& logPath() {
   return path;
 }
 
-// A real OpenGL window and audio on the dummy driver, as the game runs.
-class PlayEnvironment : public ::testing::Environment {
+// The game's window and sound, with the log where the tests can read it.
+class PlayEnvironment : public play_board::BoardEnvironment {
  public:
   void SetUp() override {
     if (!game_log_file.is_open()) {
       logPath() = test_env::homeDirectory() + "/play-trlog.txt";
       game_log_file.open(logPath(), std::ios::out | std::ios::trunc);
     }
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO), 0) << SDL_GetError();
-    ASSERT_NE(GphWindow::instance(800, 600, 32, false, true, 1.0, 10000.0, 45.0, 400.0, "", true), nullptr);
-    GphWindow::instance()->getCamera()->setLocation(ShpCoord(400.0, 300.0, 0.0));
-    SysSystem::instance()->setApplicationDirectoryName("Trendora");
-    SysSystem::instance()->setResourcePath(test_env::resourceDirectory());
-    std::filesystem::create_directories(SysSystem::instance()->getApplicationDirectory());
-    _sound.initialize(16);
+    BoardEnvironment::SetUp();
   }
-  void TearDown() override {
-    _sound.shutdown();
-    delete GphWindow::instance();
-    SDL_Quit();
-  }
-
- private:
-  SndManager _sound;
 };
 
 ::testing::Environment* const play_environment = ::testing::AddGlobalTestEnvironment(new PlayEnvironment);
@@ -148,6 +130,17 @@ Clothing* PlayTest::putOnDoll(int number, Clothing* catalog_piece) {
 
 void PlayTest::dressAllButShoes(int number, int colour) {
   for (tr_clothing_type kind : {TR_HAT, TR_TOP, TR_BOTTOM}) putOnDoll(number, piece(kind, colour));
+}
+
+void PlayTest::dressEveryDollFully() {
+  std::map<tr_clothing_type, Clothing*> any_of_kind;
+  for (Item* item : wardrobe()->getItems()) {
+    if (Clothing* clothing = dynamic_cast<Clothing*>(item))
+      any_of_kind.emplace(clothing->getType(), clothing);
+  }
+  for (int n = 1; n <= 10; ++n) {
+    for (const auto& entry : any_of_kind) putOnDoll(n, entry.second);
+  }
 }
 
 void PlayTest::drag(Item* item, double x, double y) {

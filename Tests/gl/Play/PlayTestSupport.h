@@ -82,6 +82,8 @@ class PlayTest : public ::testing::Test {
   Clothing* putOnDoll(int number, Clothing* catalog_piece);
   // Hat, top and bottom of one colour: the shoes then finish the outfit.
   void dressAllButShoes(int number, int colour);
+  // Every doll wears a piece of every kind the catalog has: no piece fits.
+  void dressEveryDollFully();
 
   // Mouse and keys through the window's own handlers.
   void press(double x, double y) { window->leftMouseButtonPressed(x, y); }

@@ -112,14 +112,7 @@ TEST_F(SaveGame, GameSavedWhileTheLastOutfitFliesLoadsAtTheNextLevel) {
 }
 
 TEST_F(SaveGame, BoardWithoutMovesLoadsIntoGameOver) {
-  std::map<tr_clothing_type, Clothing*> any_of_kind;
-  for (Item* item : wardrobe()->getItems()) {
-    if (Clothing* clothing = dynamic_cast<Clothing*>(item))
-      any_of_kind.emplace(clothing->getType(), clothing);
-  }
-  for (int n = 1; n <= 10; ++n) {
-    for (const auto& entry : any_of_kind) putOnDoll(n, entry.second);
-  }
+  dressEveryDollFully();
   for (int n = 1; n <= 6; ++n) putOnShelf(n, piece(TR_HAT, colour));
   offer(piece(TR_HAT, colour));
   ASSERT_EQ(window->saveGame(&profile), 0);

@@ -56,14 +56,7 @@ class Scoring : public PlayTest {
   // Every doll wears a piece of every kind the catalog has and the shelves
   // but the last hold hats: only the last shelf takes anything.
   void fillBoardButOneShelf() {
-    std::map<tr_clothing_type, Clothing*> any_of_kind;
-    for (Item* item : wardrobe()->getItems()) {
-      if (Clothing* clothing = dynamic_cast<Clothing*>(item))
-        any_of_kind.emplace(clothing->getType(), clothing);
-    }
-    for (int n = 1; n <= 10; ++n) {
-      for (const auto& entry : any_of_kind) putOnDoll(n, entry.second);
-    }
+    dressEveryDollFully();
     for (int n = 1; n <= 5; ++n) putOnShelf(n, piece(TR_HAT, colour));
   }
   void endWithNoMoveLeft() {

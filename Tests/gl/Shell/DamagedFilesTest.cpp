@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "DamagedBytes.h"
 #include "HighScoreWindow.h"
 #include "Profile.h"
 #include "ProfileWindow.h"
@@ -9,23 +10,8 @@
 
 namespace {
 
-// One random kind of damage: cut short, some bytes changed, or a byte added.
-std::string damage(const std::string& good, int round) {
-  std::string bytes = good;
-  switch (round % 3) {
-    case 0:
-      bytes.resize(static_cast<size_t>(std::rand()) % (bytes.size() + 1));
-      break;
-    case 1:
-      for (int i = 0; i < 3; ++i)
-        bytes[static_cast<size_t>(std::rand()) % bytes.size()] = static_cast<char>(std::rand());
-      break;
-    default:
-      bytes.insert(static_cast<size_t>(std::rand()) % bytes.size(), 1, static_cast<char>(std::rand()));
-      break;
-  }
-  return bytes;
-}
+// One random kind of damage: cut short, three bytes changed, or a byte added.
+std::string damage(const std::string& good, int round) { return test_env::damageBytes(good, round, 3); }
 
 class DamagedFilesTest : public shell_test::ShellTest {};
 

@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,16 +19,14 @@
 #include "Doll.h"
 #include "GameWindow.h"
 #include "GiftBox.h"
-#include "GphCamera.h"
 #include "GphWindow.h"
 #include "HighScoreWindow.h"
 #include "Item.h"
+#include "PlayBoard.h"
 #include "Profile.h"
 #include "Scissors.h"
 #include "Score.h"
 #include "Shelf.h"
-#include "ShpCoord.h"
-#include "SndManager.h"
 #include "SysLog.h"
 #include "SysSystem.h"
 #include "TestEnv.h"
@@ -65,30 +62,19 @@ std::string logSince(size_t mark) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// A real OpenGL window and the dummy audio driver, as the game runs them.
-class SoakEnvironment : public ::testing::Environment {
+// The game's window and sound, with a log of its own for the whole run.
+class SoakEnvironment : public play_board::BoardEnvironment {
  public:
   void SetUp() override {
     logPath() = test_env::homeDirectory() + "/soak-trlog.txt";
     game_log_file.open(logPath(), std::ios::out | std::ios::trunc);
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO), 0) << SDL_GetError();
-    ASSERT_NE(GphWindow::instance(800, 600, 32, false, true, 1.0, 10000.0, 45.0, 400.0, "", true), nullptr);
-    GphWindow::instance()->getCamera()->setLocation(ShpCoord(400.0, 300.0, 0.0));
-    SysSystem::instance()->setApplicationDirectoryName("Trendora");
-    SysSystem::instance()->setResourcePath(test_env::resourceDirectory());
-    std::filesystem::create_directories(SysSystem::instance()->getApplicationDirectory());
-    _sound.initialize(16);
+    BoardEnvironment::SetUp();
   }
   void TearDown() override {
-    _sound.shutdown();
-    delete GphWindow::instance();
-    SDL_Quit();
+    BoardEnvironment::TearDown();
     SysSystem::release();
     game_log_file.close();
   }
-
- private:
-  SndManager _sound;
 };
 
 ::testing::Environment* const soak_environment = ::testing::AddGlobalTestEnvironment(new SoakEnvironment);

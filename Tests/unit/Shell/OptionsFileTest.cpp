@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "DamagedBytes.h"
 #include "Options.h"
 #include "SysSystem.h"
 #include "TestEnv.h"
@@ -210,21 +211,8 @@ TEST(OptionsDamageTest, RandomlyDamagedFilesStayWithinTheFormat) {
   source.setSoundVolume(64);
   const std::string good = source.encode();
   for (int round = 0; round < 2000; ++round) {
-    std::string bytes = good;
-    switch (round % 3) {
-      case 0:
-        bytes.resize(static_cast<size_t>(std::rand()) % (bytes.size() + 1));
-        break;
-      case 1:
-        for (int i = 0; i < 4; ++i)
-          bytes[static_cast<size_t>(std::rand()) % bytes.size()] = static_cast<char>(std::rand());
-        break;
-      default:
-        bytes.insert(static_cast<size_t>(std::rand()) % bytes.size(), 1, static_cast<char>(std::rand()));
-        break;
-    }
     Options options;
-    options.decode(bytes);
+    options.decode(test_env::damageBytes(good, round, 4));
     ASSERT_GE(options.getMusicVolume(), 0);
     ASSERT_LE(options.getMusicVolume(), 128);
     ASSERT_GE(options.getSoundVolume(), 0);
