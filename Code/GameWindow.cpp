@@ -24,6 +24,7 @@
 #include "Profile.h"
 #include "Scissors.h"
 #include "Score.h"
+#include "ScreenBuilder.h"
 #include "Shelf.h"
 #include "ShpCoord.h"
 #include "SndSoundEffect.h"
@@ -172,14 +173,8 @@ GameWindow::GameWindow(TrendoraApplication& application)
       _grab_offset_y(0.0),
       _drag_start_x(0.0),
       _drag_start_y(0.0) {
-  _background_texture =
-      SysAllocation::create<GphAnimatedTexture>("background.pcx", false, 112, 212, 800, 600, false);
-  setSize(600.0, 800.0, true);
-  ShpCoord centre(400.0, 300.0, DEPTH);
-  _background = SysAllocation::create<GphRect>(800.0, 600.0, &centre, _background_texture, true,
-                                               GphObject::GRAPHIC_RECT);
-  setGraphic(_background);
-  setPosition(400.0, 300.0, DEPTH);
+  ScreenBuilder::attachBackground(*this, "background.pcx", 112, 212, 800, 600, _background_texture,
+                                  _background);
   initialize();
 }
 
@@ -212,9 +207,7 @@ GameWindow::~GameWindow() {
   deleteAll(_bonus_tags);
   deleteAll(_shelves);
   deleteAll(_dolls);
-  setGraphic(nullptr);
-  // The rectangle owns the background texture.
-  delete _background;
+  ScreenBuilder::detachBackground(*this, _background_texture, _background);
 }
 
 int GameWindow::initialize() {

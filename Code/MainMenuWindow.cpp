@@ -1,5 +1,6 @@
 #include "MainMenuWindow.h"
 
+#include "GameWindow.h"
 #include "Profile.h"
 #include "ScreenBuilder.h"
 #include "SysAllocation.h"
@@ -70,12 +71,8 @@ void MainMenuWindow::setCurrentProfile(Profile* profile) {
 
 void MainMenuWindow::updateControlSensitivities() {
   bool saved_game = false;
-  if (_current_profile != nullptr) {
-    SysSystem* system = SysSystem::instance();
-    saved_game =
-        SysSystem::doesFileExist(system->getApplicationDirectory() + system->getDirectoryDelimiter() +
-                                 _current_profile->getSaveGameName());
-  }
+  if (_current_profile != nullptr)
+    saved_game = SysSystem::doesFileExist(GameWindow::saveGamePath(_current_profile));
   if (saved_game || _application.isGameInProgress()) {
     _resume_button->enable();
   } else {

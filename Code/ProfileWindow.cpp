@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "AtomicFile.h"
+#include "GameWindow.h"
 #include "Profile.h"
 #include "ScreenBuilder.h"
 #include "SysAllocation.h"
@@ -226,9 +227,7 @@ void ProfileWindow::selectProfile(int number) {
 void ProfileWindow::deleteProfile(int number) {
   Profile* profile = findProfile(number);
   if (profile != nullptr) {
-    SysSystem* system = SysSystem::instance();
-    SysSystem::deleteFile(system->getApplicationDirectory() + system->getDirectoryDelimiter() +
-                          profile->getSaveGameName());
+    SysSystem::deleteFile(GameWindow::saveGamePath(profile));
     _profiles.remove(profile);
     if (_current_profile == profile) _current_profile = nullptr;
     delete profile;

@@ -23,10 +23,12 @@ Splash::Splash(double x, double y, double z) : GphParticleSystem() {
 Splash::~Splash() {}
 
 void Splash::updateParticles(double elapsed_seconds) {
-  // A copy: finished drops leave the list while we walk it.
-  const std::list<GphObject*> drops = getParticles();
-  for (GphObject* particle : drops) {
-    SplashDrop* drop = static_cast<SplashDrop*>(particle);
+  // Finished drops leave the list while we walk it: step past each drop
+  // before it may be removed, which leaves the others' places valid.
+  const std::list<GphObject*>& drops = getParticles();
+  for (auto next = drops.begin(); next != drops.end();) {
+    SplashDrop* drop = static_cast<SplashDrop*>(*next);
+    ++next;
     drop->update(elapsed_seconds);
     if (drop->isDone()) {
       removeParticle(drop);

@@ -156,15 +156,14 @@ void UiTextBox::render() {
   if (!isVisible()) return;
   UiIcon* background = isHighlighted() ? _highlight_icon : _normal_icon;
   if (background != nullptr) background->render();
-  std::vector<GphAnimatedTexture*> images;
-  std::vector<double> centres;
   double cursorX = 0.0;
-  layOut(images, centres, cursorX);
-  for (size_t i = 0; i < images.size(); ++i) {
-    _character_rectangle->setAnimation(images[i]);
-    _character_rectangle->moveTo(ShpCoord(centres[i], _box_y, TEXT_DEPTH));
-    _character_rectangle->setLength(images[i]->getLength());
-    _character_rectangle->setWidth(images[i]->getWidth());
+  layOut(_drawn_images, _drawn_centres, cursorX);
+  for (size_t i = 0; i < _drawn_images.size(); ++i) {
+    GphAnimatedTexture* image = _drawn_images[i];
+    _character_rectangle->setAnimation(image);
+    _character_rectangle->moveTo(ShpCoord(_drawn_centres[i], _box_y, TEXT_DEPTH));
+    _character_rectangle->setLength(image->getLength());
+    _character_rectangle->setWidth(image->getWidth());
     _character_rectangle->render();
   }
   if (isCursorDrawn()) {

@@ -100,6 +100,10 @@ class UiTextBox : public UiControl {
   void layOut(std::vector<GphAnimatedTexture*>& images, std::vector<double>& centres, double& cursorX);
   void insertCharacter(char c);
   void finishEditing();
+
+  // render()'s layout, kept between frames so drawing does not allocate.
+  std::vector<GphAnimatedTexture*> _drawn_images;
+  std::vector<double> _drawn_centres;
 };
 
 #endif
