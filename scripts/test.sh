@@ -52,4 +52,7 @@ cc -shared -fPIC -O1 -o "$keep_libraries" "$ROOT/Tests/sanitizer/keep_libraries.
 export ASAN_OPTIONS="detect_leaks=1:verify_asan_link_order=0:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export LSAN_OPTIONS="suppressions=$ROOT/Tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-LD_PRELOAD="$keep_libraries" run_ctest "$ASAN_BUILD" -L '^(unit|gl)$'
+# LeakSanitizer's own tracer now and then crashes while it stops the driver's
+# worker threads at exit ("Tracer caught signal 11"), after the test passed;
+# such a case gets one more run. A real leak or error fails both runs.
+LD_PRELOAD="$keep_libraries" run_ctest "$ASAN_BUILD" -L '^(unit|gl)$' --repeat until-pass:2
