@@ -1,12 +1,17 @@
 #include "AtomicFile.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <vector>
+
+#include "SysLog.h"
 
 namespace {
 
@@ -27,8 +32,10 @@ bool syncPath(const std::string& path, int flags) {
 
 }  // namespace
 
+const char* const AtomicFile::TEMPORARY_MARK = ".tmp-";
+
 std::string AtomicFile::createTemporary(const std::string& path) {
-  std::string pattern = path + ".tmp-XXXXXX";
+  std::string pattern = path + TEMPORARY_MARK + std::string(TEMPORARY_RANDOM_LENGTH, 'X');
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());
@@ -84,11 +91,17 @@ int AtomicFile::read(const std::string& path, std::string& bytes, std::size_t li
   bytes.clear();
   // Without blocking, so a pipe put in the file's place cannot stall the game.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return -1;
+  // Only a file that is not there (a link that leads nowhere included) is
+  // missing; one we may not read is not.
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR || errno == ELOOP ? READ_MISSING : READ_FAILED;
   struct stat info;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0) {
     ::close(fd);
-    return -2;
+    return READ_FAILED;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return READ_REFUSED;
   }
   char block[4096];
   for (;;) {
@@ -98,10 +111,45 @@ int AtomicFile::read(const std::string& path, std::string& bytes, std::size_t li
     if (got < 0 || bytes.size() + static_cast<std::size_t>(got) > limit) {
       ::close(fd);
       bytes.clear();
-      return -2;
+      return got < 0 ? READ_FAILED : READ_REFUSED;
     }
     bytes.append(block, static_cast<std::size_t>(got));
   }
   ::close(fd);
   return 0;
+}
+
+bool AtomicFile::isTemporaryOf(const std::string& name, const std::string& target) {
+  const std::string prefix = target + TEMPORARY_MARK;
+  if (target.empty() || name.size() != prefix.size() + TEMPORARY_RANDOM_LENGTH ||
+      name.compare(0, prefix.size(), prefix) != 0)
+    return false;
+  // mkstemp fills in letters and digits only.
+  for (std::size_t i = prefix.size(); i < name.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  return true;
+}
+
+int AtomicFile::removeStaleTemporaries(const std::string& folder,
+                                       const std::function<bool(const std::string& target)>& ours) {
+  DIR* directory = ::opendir(folder.c_str());
+  if (directory == nullptr) return 0;
+  const std::size_t suffix = std::strlen(TEMPORARY_MARK) + TEMPORARY_RANDOM_LENGTH;
+  int removed = 0;
+  while (const struct dirent* entry = ::readdir(directory)) {
+    const std::string name = entry->d_name;
+    if (name.size() <= suffix) continue;
+    const std::string target = name.substr(0, name.size() - suffix);
+    if (!isTemporaryOf(name, target) || !ours(target)) continue;
+    const std::string path = folder + "/" + name;
+    struct stat info;
+    // Never follow a link or remove anything but a file we would have made.
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (::unlink(path.c_str()) == 0) {
+      SYS_LOG("Removed a temporary file left by an interrupted save: " << path);
+      ++removed;
+    }
+  }
+  ::closedir(directory);
+  return removed;
 }

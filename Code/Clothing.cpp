@@ -18,7 +18,11 @@ const int CATALOG_POINTS = 25;
 const int DRESS_POINTS = 50;
 
 // A picture name from a description must stay inside the add-ons folder.
+// A control character (a NUL above all) would make the path checked differ
+// from the path kept.
 bool isPlainFileName(const std::string& name) {
+  for (char c : name)
+    if (static_cast<unsigned char>(c) < 0x20) return false;
   return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
          name.find("..") == std::string::npos;
 }
@@ -164,6 +168,11 @@ int Clothing::read(std::ifstream& in) {
       _type = static_cast<tr_clothing_type>(type);
       if (width <= 0 || height <= 0) {
         SYS_LOG("ERROR! Picture size is not set: " << width << " x " << height);
+        return -1;
+      }
+      // A piece without a colour would fit every level and every outfit.
+      if (_colors.empty()) {
+        SYS_LOG("ERROR! The clothing description has no colours");
         return -1;
       }
       int result = initialize(_image_name, src_x, src_y, start_x, start_y, width, height);

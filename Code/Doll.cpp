@@ -250,7 +250,7 @@ int Doll::write(std::ofstream& out) const {
   return 0;
 }
 
-int Doll::read(std::ifstream& in) {
+int Doll::read(std::istream& in) {
   clear(true);
   for (int slot = 0; slot < TR_CLOTHING_TYPE_COUNT; ++slot) {
     int present = in.get();

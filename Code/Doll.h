@@ -67,7 +67,7 @@ class Doll {
   // reader puts on what the catalog knows and leaves other slots empty;
   // both return 0, read -1 when the record ends early.
   int write(std::ofstream& out) const;
-  int read(std::ifstream& in);
+  int read(std::istream& in);
 
  private:
   void deletePieces();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ScreenBoxTable.h"
 #include "ScreenBuilder.h"
 #include "SysAllocation.h"
 #include "TrendoraApplication.h"
@@ -19,13 +20,16 @@ const int PROGRESS_SLIDER_ID = 4;
 DownloadWindow::DownloadWindow(TrendoraApplication& application)
     : UiWindow(application, 1, true), _application(application) {
   _font = SysAllocation::create<TrendoraFont>();
-  ScreenBuilder::attachBackground(*this, "downloaddialog.pcx", 0, 0, 512, 256, _background_texture,
-                                  _background);
+  using namespace screen_table;
+  ScreenBuilder::attachBackground(*this, "downloaddialog.pcx", 0, 0, DOWNLOAD_WIDTH, DOWNLOAD_HEIGHT,
+                                  _background_texture, _background);
   _close_button =
       ScreenBuilder::createSheetButton(application, CLOSE_BUTTON_ID, "profilebuttons.pcx",
                                        "profilebuttons.pcx", 0, 223, 76, 223, 76, 33, 362, 225, false);
-  _status_box = SysAllocation::create<UiTextBox>(application, STATUS_BOX_ID, "", "", 400, 340, -10, 480, 40,
-                                                 _font, "", UiTextBox::UI_TEXT_JUSTIFY_LEFT, true);
+  _status_box = SysAllocation::create<UiTextBox>(
+      application, STATUS_BOX_ID, "", "", dialogX(DOWNLOAD_WIDTH, centreX(DOWNLOAD_STATUS)),
+      dialogY(DOWNLOAD_HEIGHT, DOWNLOAD_STATUS.y + DOWNLOAD_STATUS.h / 2.0), -10, DOWNLOAD_STATUS.w,
+      DOWNLOAD_STATUS.h, _font, "", UiTextBox::UI_TEXT_JUSTIFY_LEFT, true);
   _progress_slider = SysAllocation::create<UiSlider>(application, PROGRESS_SLIDER_ID, "slider_frame.pcx",
                                                      "slider_frame_lit.pcx", "slider_value.pcx", 400, 265,
                                                      -10, 256, 32, 6, 0, 0, 100);

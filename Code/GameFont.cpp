@@ -2,7 +2,7 @@
 
 #include "TrendoraFont.h"
 
-GameFont::GameFont() : UiFont("GameFont", "text.pcx", false) {}
+GameFont::GameFont() : UiFont("GameFont", font_table::SHEET_FILE, false) {}
 
 GameFont::~GameFont() {}
 

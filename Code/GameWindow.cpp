@@ -8,25 +8,29 @@
 #include <vector>
 
 #include "AtomicFile.h"
-#include "Bleach.h"
+#include "BagFlightPath.h"
 #include "BonusTag.h"
+#include "BurstEffect.h"
 #include "Clothing.h"
 #include "CreditCard.h"
 #include "Doll.h"
+#include "DropDecision.h"
+#include "DropTargetMark.h"
 #include "GameFont.h"
 #include "GameState.h"
-#include "GiftBox.h"
 #include "GphAnimatedTexture.h"
 #include "GphRect.h"
 #include "Hint.h"
 #include "Item.h"
 #include "Jukebox.h"
+#include "OutfitScoring.h"
+#include "PlayScreenTable.h"
+#include "PlaySelection.h"
 #include "Profile.h"
-#include "Scissors.h"
+#include "SavedGameFile.h"
 #include "Score.h"
 #include "ScreenBuilder.h"
 #include "Shelf.h"
-#include "ShpCoord.h"
 #include "SndSoundEffect.h"
 #include "Splash.h"
 #include "SysAllocation.h"
@@ -41,47 +45,38 @@
 
 namespace {
 
-const double DEPTH = -10.0;
-const double PI = 3.14159265358979323846;
-const double HALF_PI = PI / 2.0;
-
 // Board layout: the dolls' left edges (both rows), the rows' top and bottom
 // edges, and the shelves' left edges.
-const int DOLL_LEFT[5] = {190, 306, 422, 538, 654};
-const int DOLL_WIDTH = 100;
-const int UPPER_ROW_TOP = 463, UPPER_ROW_BOTTOM = 259;
-const int LOWER_ROW_TOP = 242, LOWER_ROW_BOTTOM = 38;
-const int SHELF_LEFT[6] = {289, 373, 457, 541, 625, 709};
-const int SHELF_TOP = 581, SHELF_WIDTH = 80, SHELF_HEIGHT = 78;
-
-// The flight into the shopping bag.
-const double FLIGHT_SPEED = 200.0;
-const int FLIGHT_LINE_Y = 488;
-const int BAG_COLUMN_X = 45;
-const double BAG_RIM_Y = 245.0;
+// The board stands where the play background leaves room for it.
+using play_table::DOLL_WIDTH;
+const int UPPER_ROW_TOP = static_cast<int>(screen_table::worldY(play_table::DOLL_ROW_TOPS[0]));
+const int UPPER_ROW_BOTTOM = UPPER_ROW_TOP - play_table::DOLL_HEIGHT;
+const int LOWER_ROW_TOP = static_cast<int>(screen_table::worldY(play_table::DOLL_ROW_TOPS[1]));
+const int LOWER_ROW_BOTTOM = LOWER_ROW_TOP - play_table::DOLL_HEIGHT;
+const int SHELF_TOP = static_cast<int>(screen_table::topY(play_table::SHELF));
 
 const unsigned int IMPATIENCE_MS = 30000;
 const unsigned int GAME_OVER_HOLD_MS = 4000;
 const unsigned int MUSIC_FADE_MS = 5000;
-const int MAX_MULTIPLIER = 10;
 const int UNDO_CHARGE = 100;
-const int POINTS_PER_PIECE = 10;
-const int LARGEST_DRESS = Item::MINI_SIZE;
-const int MAX_SCORE_DIGITS = 10;
-
-bool chance(int percent) { return rand() % 100 <= percent - 1; }
+// A carry that never went further than this from the press is a click: its
+// release puts the item back. However few motion events a quick flick
+// makes, a release further away is a drop.
+const double CLICK_DISTANCE_PX = 4.0;
+const double DEPTH = GameWindow::DEPTH;
 
 void buildDolls(std::list<Doll*>& dolls) {
-  for (int left : DOLL_LEFT)
+  for (int left : play_table::DOLL_LEFTS)
     dolls.push_back(SysAllocation::create<Doll>(left, UPPER_ROW_TOP, left + DOLL_WIDTH, UPPER_ROW_BOTTOM));
-  for (int left : DOLL_LEFT)
+  for (int left : play_table::DOLL_LEFTS)
     dolls.push_back(SysAllocation::create<Doll>(left, LOWER_ROW_TOP, left + DOLL_WIDTH, LOWER_ROW_BOTTOM));
 }
 
 void buildShelves(std::list<Shelf*>& shelves) {
   int id = 1;
-  for (int left : SHELF_LEFT)
-    shelves.push_back(SysAllocation::create<Shelf>(id++, left, SHELF_TOP, SHELF_WIDTH, SHELF_HEIGHT));
+  for (int left : play_table::SHELF_LEFTS)
+    shelves.push_back(
+        SysAllocation::create<Shelf>(id++, left, SHELF_TOP, play_table::SHELF.w, play_table::SHELF.h));
 }
 
 template <typename T>
@@ -103,30 +98,7 @@ void deleteFinished(std::list<T*>& objects, Done done) {
   }
 }
 
-void writeFiller(std::ofstream& out, int count) {
-  for (int i = 0; i < count; ++i) out.put(static_cast<char>(rand() % 255));
-}
-
 }  // namespace
-
-// A saved game read into scratch objects, so a damaged file changes nothing.
-struct GameWindow::SavedGame {
-  int level = 0;
-  int skill = 0;
-  Item* current_item = nullptr;  // the catalog's own instance, or null
-  int score = 0;
-  int remaining_outfits = 0;
-  std::list<Shelf*> shelves;
-  std::list<Doll*> dolls;
-  SavedGame() {
-    buildShelves(shelves);
-    buildDolls(dolls);
-  }
-  ~SavedGame() {
-    deleteAll(shelves);
-    deleteAll(dolls);
-  }
-};
 
 GameWindow::GameWindow(TrendoraApplication& application)
     : UiWindow(application, 1, true),
@@ -145,6 +117,7 @@ GameWindow::GameWindow(TrendoraApplication& application)
       _hint_button(nullptr),
       _undo_button(nullptr),
       _menu_button(nullptr),
+      _counter_panels{nullptr, nullptr},
       _bag_back(nullptr),
       _bag_front(nullptr),
       _level_up_icon(nullptr),
@@ -172,9 +145,16 @@ GameWindow::GameWindow(TrendoraApplication& application)
       _grab_offset_x(0.0),
       _grab_offset_y(0.0),
       _drag_start_x(0.0),
-      _drag_start_y(0.0) {
-  ScreenBuilder::attachBackground(*this, "background.pcx", 112, 212, 800, 600, _background_texture,
-                                  _background);
+      _drag_start_y(0.0),
+      _press_x(0.0),
+      _press_y(0.0),
+      _moved_away(false),
+      _drop_refused(false),
+      _target_mark(nullptr),
+      _selection(SysAllocation::create<PlaySelection>()),
+      _last_mouse_x(-1.0),
+      _last_mouse_y(-1.0) {
+  ScreenBuilder::attachScreenBackground(*this, "background.pcx", _background_texture, _background);
   initialize();
 }
 
@@ -192,11 +172,14 @@ GameWindow::~GameWindow() {
   delete _outfits_tens_box;
   delete _outfits_units_box;
   delete _font;
+  for (UiIcon* panel : _counter_panels) delete panel;
   delete _bag_back;
   delete _bag_front;
   delete _level_up_icon;
   delete _game_over_icon;
   delete _hint;
+  delete _target_mark;
+  delete _selection;
   delete _saved_state;
   delete _wardrobe;
   delete _tooltips;
@@ -204,6 +187,7 @@ GameWindow::~GameWindow() {
   deleteAll(_credit_cards);
   deleteAll(_falling_items);
   deleteAll(_splashes);
+  deleteAll(_bursts);
   deleteAll(_bonus_tags);
   deleteAll(_shelves);
   deleteAll(_dolls);
@@ -218,10 +202,13 @@ int GameWindow::initialize() {
   _font = SysAllocation::create<GameFont>();
 
   const UiTextBox::ui_text_justification_type right = UiTextBox::UI_TEXT_JUSTIFY_RIGHT;
-  _score_box = SysAllocation::create<UiTextBox>(_application, 0, "", "", 94, 355, DEPTH, 86, 22, _font, "0",
-                                                right, true);
-  _level_box = SysAllocation::create<UiTextBox>(_application, 0, "", "", 114, 420, DEPTH, 52, 22, _font, "0",
-                                                right, true);
+  const auto counter = [this, right](const screen_table::box_type& box) {
+    return SysAllocation::create<UiTextBox>(_application, 0, "", "", screen_table::centreX(box),
+                                            screen_table::centreY(box), DEPTH, box.w, box.h, _font, "0",
+                                            right, true);
+  };
+  _score_box = counter(play_table::SCORE_BOX);
+  _level_box = counter(play_table::LEVEL_BOX);
   _outfits_tens_box = SysAllocation::create<UiTextBox>(_application, 0, "", "", 96, 214, DEPTH, 18, 22, _font,
                                                        "0", right, true);
   _outfits_units_box = SysAllocation::create<UiTextBox>(_application, 0, "", "", 115, 218, DEPTH, 18, 22,
@@ -237,6 +224,15 @@ int GameWindow::initialize() {
   addChild(_undo_button);
   addChild(_menu_button);
 
+  int panel = 0;
+  for (const screen_table::box_type& box : {play_table::SCORE_BOX, play_table::LEVEL_BOX}) {
+    // With a margin for the panel's frame; window pixels map 1:1 into the sheet's screen cell.
+    const int x = box.x - 13, y = box.y - 7, w = box.w + 19, h = box.h + 14;
+    _counter_panels[panel++] = SysAllocation::create<UiIcon>(
+        _application, 0, "background.pcx", screen_table::SCREEN_LEFT_IN_SHEET + x,
+        screen_table::SCREEN_SHEET - screen_table::SCREEN_BOTTOM_IN_SHEET - screen_table::SCREEN_HEIGHT + y,
+        w, h, x, screen_table::worldY(y), DEPTH, w, h, SPRITE_ANCHOR_TOP_LEFT, false);
+  }
   _bag_back = SysAllocation::create<UiIcon>(_application, 0, "shoppingbag.png", 0, 11, 95, 117, 43, 285,
                                             DEPTH, 95, 117, SPRITE_ANCHOR_TOP_LEFT, true);
   _bag_front = SysAllocation::create<UiIcon>(_application, 0, "shoppingbag_front.png", 0, 11, 95, 117, 43,
@@ -248,6 +244,7 @@ int GameWindow::initialize() {
   _game_over_icon->setAlpha(0.0f);
 
   _tooltips = SysAllocation::create<TooltipManager>();
+  _target_mark = SysAllocation::create<DropTargetMark>(_application);
   _cash_register_sound = SndSoundEffect::instance("cash_register.ogg");
   return 0;
 }
@@ -268,7 +265,11 @@ void GameWindow::startNewGame(Profile* profile, tr_skill_level_type skill) {
   _game_in_progress = true;
 }
 
-void GameWindow::resume() { _jukebox->resumeMusic(); }
+void GameWindow::resume() {
+  // Back from the menu: whatever was carried went back when the screen was left.
+  abandonDrag();
+  _jukebox->resumeMusic();
+}
 
 void GameWindow::reset() { cleanUp(); }
 
@@ -293,6 +294,8 @@ int GameWindow::cleanUp() {
   delete _hint;
   _hint = nullptr;
   deleteEffects();
+  _target_mark->clear();
+  _selection->reset();
   for (Shelf* shelf : _shelves) shelf->clear(true);
   for (Doll* doll : _dolls) doll->clear(true);
   return 0;
@@ -329,6 +332,9 @@ void GameWindow::activated() {
 }
 
 void GameWindow::deactivated() {
+  // The button's release goes to whoever has the focus now: the carried
+  // item goes back rather than stay glued to the pointer.
+  abandonDrag();
   _paused = true;
   // The Control key's release goes to whoever has the focus now.
   _ctrl_down = false;
@@ -337,6 +343,7 @@ void GameWindow::deactivated() {
 }
 
 void GameWindow::minimized() {
+  abandonDrag();
   _paused = true;
   _ctrl_down = false;
   _jukebox->pauseMusic();
@@ -351,7 +358,13 @@ void GameWindow::restored() {
 // Keys and buttons
 
 void GameWindow::keyPressed(char key) {
+  if (selectionKeyPressed(key)) return;
   if (key != 27) return;
+  if (_dragging) {
+    // Escape puts a carried item back; the next one leaves the screen.
+    abandonDrag();
+    return;
+  }
   if (!_game_over) {
     leaveScreen();
     return;
@@ -363,6 +376,7 @@ void GameWindow::keyPressed(char key) {
 }
 
 void GameWindow::leaveScreen() {
+  abandonDrag();
   _jukebox->pauseMusic();
   // Keys released on another screen never reach this one.
   _ctrl_down = false;
@@ -371,6 +385,22 @@ void GameWindow::leaveScreen() {
 
 void GameWindow::extendedKeyPressed(std_extended_key_type key) {
   if (key == STD_KEY_CTRL) _ctrl_down = true;
+  switch (key) {
+    case STD_KEY_LEFT:
+      moveSelection(PlaySelection::DIRECTION_LEFT);
+      break;
+    case STD_KEY_RIGHT:
+      moveSelection(PlaySelection::DIRECTION_RIGHT);
+      break;
+    case STD_KEY_UP:
+      moveSelection(PlaySelection::DIRECTION_UP);
+      break;
+    case STD_KEY_DOWN:
+      moveSelection(PlaySelection::DIRECTION_DOWN);
+      break;
+    default:
+      break;
+  }
 }
 
 void GameWindow::extendedKeyReleased(std_extended_key_type key) {
@@ -401,8 +431,9 @@ void GameWindow::buttonClick(int id) {
       if (current != nullptr && (empty_shelf || canUseItem(current))) candidates.push_back(current);
       if (candidates.empty()) break;
       Item* chosen = candidates.size() > 1 ? candidates[rand() % candidates.size()] : candidates.front();
-      _hint = SysAllocation::create<Hint>("hint.png", 0, 0, chosen->getX() + chosen->getHalfWidth() - 16.0,
-                                          486.0, 32, 18);
+      _hint = SysAllocation::create<Hint>("hint.png", 0, 0,
+                                          chosen->getX() + chosen->getHalfWidth() - Hint::WIDTH / 2.0,
+                                          Hint::TOP_Y, Hint::WIDTH, Hint::HEIGHT);
       break;
     }
     default:
@@ -412,27 +443,213 @@ void GameWindow::buttonClick(int id) {
 }
 
 // ---------------------------------------------------------------------------
+// Playing with the keys or a pad: the selection points where the mouse
+// would, and every pick-up and drop goes through the mouse's own steps.
+
+bool GameWindow::selectionKeyPressed(char key) {
+  switch (key) {
+    case 13:
+    case ' ':
+      selectionActivated();
+      return true;
+    case 'w':
+    case 'W':
+      moveSelection(PlaySelection::DIRECTION_UP);
+      return true;
+    case 'a':
+    case 'A':
+      moveSelection(PlaySelection::DIRECTION_LEFT);
+      return true;
+    case 's':
+    case 'S':
+      moveSelection(PlaySelection::DIRECTION_DOWN);
+      return true;
+    case 'd':
+    case 'D':
+      moveSelection(PlaySelection::DIRECTION_RIGHT);
+      return true;
+    case 'h':
+    case 'H':
+      pressButtonByKey(_hint_button, HINT_BUTTON_ID);
+      return true;
+    case 'u':
+    case 'U':
+      pressButtonByKey(_undo_button, UNDO_BUTTON_ID);
+      return true;
+    case 't':
+    case 'T':
+      showSelectionTooltip();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void GameWindow::joystickFunctionPressed(std_joystick_function_type function) {
+  switch (function) {
+    case STD_JOYSTICK_LEFT:
+      moveSelection(PlaySelection::DIRECTION_LEFT);
+      break;
+    case STD_JOYSTICK_RIGHT:
+      moveSelection(PlaySelection::DIRECTION_RIGHT);
+      break;
+    case STD_JOYSTICK_UP:
+      moveSelection(PlaySelection::DIRECTION_UP);
+      break;
+    case STD_JOYSTICK_DOWN:
+      moveSelection(PlaySelection::DIRECTION_DOWN);
+      break;
+    case PAD_PICK_BUTTON:
+      selectionActivated();
+      break;
+    case PAD_BACK_BUTTON:
+    case PAD_MENU_BUTTON:
+      // Back: a carry goes back, else the menu, as Escape does.
+      keyPressed(27);
+      break;
+    case PAD_HINT_BUTTON:
+      pressButtonByKey(_hint_button, HINT_BUTTON_ID);
+      break;
+    case PAD_UNDO_BUTTON:
+      pressButtonByKey(_undo_button, UNDO_BUTTON_ID);
+      break;
+    case PAD_TOOLTIP_BUTTON:
+      showSelectionTooltip();
+      break;
+    default:
+      break;
+  }
+}
+
+void GameWindow::pressButtonByKey(UiButton* button, int id) {
+  // Whatever a click could not reach is out of reach of the key too: a
+  // disabled button, or Hint while an item is carried.
+  if (!button->isEnabled() || !button->isVisible()) return;
+  if (_dragging && id != UNDO_BUTTON_ID) return;
+  buttonClick(id);
+}
+
+void GameWindow::moveSelection(PlaySelection::direction_type direction) {
+  _idle_time = 0;
+  _selection->move(direction);
+  if (_selection->isCarrying()) moveCarryToSelection();
+}
+
+Item* GameWindow::selectedItem(Shelf*& source) const {
+  source = nullptr;
+  const PlaySelection::place_type place = _selection->getPlace();
+  if (place.kind == PlaySelection::PLACE_SLOT) return _remaining_outfits > 0 ? getCurrentItem() : nullptr;
+  if (place.kind != PlaySelection::PLACE_SHELF) return nullptr;
+  auto it = _shelves.begin();
+  std::advance(it, place.index);
+  if (it == _shelves.end()) return nullptr;
+  source = *it;
+  return source->getItem();
+}
+
+void GameWindow::selectionActivated() {
+  _selection->show();
+  if (_dragging) {
+    if (!_selection->isCarrying()) return;  // the mouse's carry is the mouse's
+    double x = 0.0, y = 0.0;
+    selectionCarryPoint(x, y);
+    leftMouseButtonReleased(x, y);
+    return;
+  }
+  if (_game_over || _remaining_outfits == 0) {
+    // As a click does: the banner ends, the level-up waits.
+    if (_game_over) _game_over_time = GAME_OVER_HOLD_MS;
+    return;
+  }
+  // Nothing to pick up at a doll or an empty shelf: the selection only shows.
+  Shelf* source = nullptr;
+  Item* item = selectedItem(source);
+  if (item == nullptr) return;
+  leftMouseButtonPressed(item->getX() + item->getWidth() / 2.0, item->getY() - item->getHeight() / 2.0);
+  if (!_dragging || _dragged_item != item) return;
+  _selection->setCarrying(true);
+  moveCarryToSelection();
+}
+
+void GameWindow::moveCarryToSelection() {
+  double x = 0.0, y = 0.0;
+  selectionCarryPoint(x, y);
+  moveCarry(x, y);
+}
+
+void GameWindow::selectionCarryPoint(double& x, double& y) const {
+  double left = 0.0, top = 0.0, width = 0.0, height = 0.0;
+  const PlaySelection::place_type place = _selection->getPlace();
+  PlaySelection::box(place, left, top, width, height);
+  DropDecision drop(const_cast<GameWindow&>(*this));
+  // The aim may stand off the pointer (scissors aim with a corner): the
+  // pointer goes where the aim lands on the place.
+  double shift_x = 0.0, shift_y = 0.0;
+  drop.targetPoint(0.0, 0.0, shift_x, shift_y);
+  x = left + width / 2.0 - shift_x;
+  y = top - height / 2.0 - shift_y;
+  if (place.kind != PlaySelection::PLACE_DOLL || _dragged_item == nullptr) return;
+  // On a doll, the first height where the drop would work: scissors, bleach
+  // and the card act on what is at the pointer.
+  for (double from_top : {0.5, 0.1, 0.37, 0.64, 0.9}) {
+    const double px = left + width / 2.0 - shift_x;
+    const double py = top - height * from_top - shift_y;
+    Shelf* shelf = nullptr;
+    Doll* doll = nullptr;
+    drop.aim(px, py, shelf, doll);
+    if (shelf == nullptr && doll != nullptr && drop.wouldSucceed(nullptr, doll, px, py)) {
+      x = px;
+      y = py;
+      return;
+    }
+  }
+}
+
+void GameWindow::showSelectionTooltip() {
+  if (_dragging) return;
+  _selection->show();
+  double left = 0.0, top = 0.0, width = 0.0, height = 0.0;
+  PlaySelection::box(_selection->getPlace(), left, top, width, height);
+  Shelf* source = nullptr;
+  if (Item* item = selectedItem(source)) {
+    rightMouseButtonPressed(item->getX() + item->getWidth() / 2.0, item->getY() - item->getHeight() / 2.0);
+  } else {
+    rightMouseButtonPressed(left + width / 2.0, top - height / 2.0);
+  }
+}
+
+// ---------------------------------------------------------------------------
 // Drawing
 
 void GameWindow::render() {
+  // Undo looks available only while there is a move to take back.
+  _undo_button->setEnabled(_saved_state != nullptr);
   UiWindow::render();
   char text[16];
-  std::snprintf(text, sizeof(text), "%d", _score);
-  _score_box->setText(text);
-  _score_box->render();
-  std::snprintf(text, sizeof(text), "%d", _level);
-  _level_box->setText(text);
-  _level_box->render();
 
   _bag_back->render();
   for (Shelf* shelf : _shelves) {
     if (!_dragging || shelf->getItem() != _dragged_item) shelf->renderContents();
   }
   for (Doll* doll : _dolls) doll->render();
+  _target_mark->render();
+  _selection->render();
   for (Item* item : _falling_items) item->render();
+  for (BurstEffect* burst : _bursts) burst->render();
   for (Splash* splash : _splashes) splash->render();
   for (Clothing* piece : _bagged_clothing) piece->render();
   _bag_front->render();
+
+  // The counters stay readable while finished outfits fly past them.
+  if (!_bagged_clothing.empty()) {
+    for (UiIcon* panel : _counter_panels) panel->render();
+  }
+  std::snprintf(text, sizeof(text), "%d", _score);
+  _score_box->setText(text);
+  _score_box->render();
+  std::snprintf(text, sizeof(text), "%d", _level);
+  _level_box->setText(text);
+  _level_box->render();
 
   std::snprintf(text, sizeof(text), "%d", _remaining_outfits < 0 ? 0 : _remaining_outfits);
   if (_remaining_outfits <= 9) {
@@ -493,9 +710,11 @@ void GameWindow::refresh(unsigned int elapsed_ms) {
   for (auto it = _bagged_clothing.begin(); it != _bagged_clothing.end();) {
     Clothing* piece = *it;
     ++it;
-    flyIntoBag(piece, elapsed_ms, dt);
+    if (BagFlightPath::step(piece, elapsed_ms, dt)) OutfitScoring(*this).pieceLanded(piece);
   }
   refreshEffects(elapsed_ms, dt);
+  _target_mark->refresh(elapsed_ms);
+  _selection->refresh(elapsed_ms);
   _jukebox->update(_game_over);
   _tooltips->refresh(elapsed_ms, dt);
 }
@@ -509,94 +728,14 @@ void GameWindow::refreshEffects(unsigned int elapsed_ms, double dt) {
   deleteFinished(_bonus_tags, [](BonusTag* tag) { return tag->isDone(); });
   for (Splash* splash : _splashes) splash->update(dt);
   deleteFinished(_splashes, [](Splash* splash) { return splash->isDone(); });
+  for (BurstEffect* burst : _bursts) burst->refresh(elapsed_ms);
+  deleteFinished(_bursts, [](BurstEffect* burst) { return burst->isDone(); });
   if (_hint != nullptr) {
     _hint->refresh(elapsed_ms, dt);
     if (_hint->isDone()) {
       delete _hint;
       _hint = nullptr;
     }
-  }
-}
-
-// One step of a finished outfit's piece: wait, climb to the flight line on
-// a quarter circle, slide left, come down on a second quarter circle into
-// the bag's column and sink into the bag.
-void GameWindow::flyIntoBag(Clothing* piece, unsigned int elapsed_ms, double dt) {
-  const double s = FLIGHT_SPEED * dt;
-  const double x = piece->getX();
-  const double y = piece->getY();
-  if (piece->getExitDelay() > 0) {
-    piece->setExitDelay(piece->getExitDelay() - static_cast<int>(elapsed_ms));
-    return;
-  }
-  if (piece->getFirstRadius() == 0) {
-    const int d = static_cast<int>(x - piece->getXOffset() - BAG_COLUMN_X);
-    // Radii of at least one pixel keep every arc a real one.
-    const int second_radius = std::max(1, d > 200 ? 100 : d / 2);
-    piece->setSecondRadius(second_radius);
-    piece->setSecondCenterX(second_radius + piece->getXOffset() + BAG_COLUMN_X);
-    piece->setSecondCenterY(FLIGHT_LINE_Y - second_radius);
-    const int h = static_cast<int>(FLIGHT_LINE_Y - y);
-    int first_radius = h;
-    if (h > second_radius && h > d - second_radius) first_radius = d - second_radius;
-    first_radius = std::max(1, first_radius);
-    piece->setFirstRadius(first_radius);
-    piece->setFirstCenterX(static_cast<int>(x - first_radius));
-    piece->setFirstCenterY(FLIGHT_LINE_Y - first_radius);
-    return;
-  }
-  const double r1 = piece->getFirstRadius();
-  const double r2 = piece->getSecondRadius();
-  const int cx1 = piece->getFirstCenterX(), cy1 = piece->getFirstCenterY();
-  const int cx2 = piece->getSecondCenterX(), cy2 = piece->getSecondCenterY();
-  double a = piece->getFlightAngle();
-  auto placeOnSecondArc = [&](double angle) {
-    piece->setPosition(cx2 + static_cast<int>(r2 * std::cos(angle)),
-                       cy2 + static_cast<int>(r2 * std::sin(angle)), DEPTH);
-  };
-
-  if (a == 0.0 && cy1 > y) {
-    if (y + s > cy1) {
-      a = static_cast<int>(cy1 - (y + s)) / r1;
-      piece->setFlightAngle(a);
-      piece->setPosition(cx1 + static_cast<int>(r1 * std::cos(a)), cy1 - static_cast<int>(r1 * std::sin(a)),
-                         DEPTH);
-    } else {
-      piece->setPosition(x, y + s, DEPTH);
-    }
-  } else if (a < HALF_PI) {
-    a += s / r1;
-    if (a > HALF_PI) {
-      piece->setPosition(cx1 - static_cast<int>(a - HALF_PI), cy1 + r1, DEPTH);
-      a = HALF_PI;
-    } else {
-      piece->setPosition(cx1 + static_cast<int>(r1 * std::cos(a)), cy1 + static_cast<int>(r1 * std::sin(a)),
-                         DEPTH);
-    }
-    piece->setFlightAngle(a);
-  } else if (a < PI && x > cx2) {
-    if (x - s < cx2) {
-      a = std::min(PI, a + static_cast<int>(cx2 - (x - s)) / r2);
-      piece->setFlightAngle(a);
-      placeOnSecondArc(a);
-    } else {
-      piece->setPosition(x - s, y, DEPTH);
-    }
-  } else if (a < PI) {
-    a = std::min(PI, a + s / r2);
-    piece->setFlightAngle(a);
-    placeOnSecondArc(a);
-  } else {
-    if (piece->getFullHeight() > LARGEST_DRESS) piece->shelve(true);
-    const double new_y = y - s;
-    if (new_y > BAG_RIM_Y) {
-      piece->setPosition(x, new_y, DEPTH);
-      return;
-    }
-    _score += piece->getPoints();
-    _bagged_clothing.remove(piece);
-    delete piece;
-    if (_bagged_clothing.empty() && _remaining_outfits == 0) levelUp();
   }
 }
 
@@ -665,8 +804,8 @@ bool GameWindow::isSimilarItemShelved(Item* item) const {
   return false;
 }
 
-Clothing* GameWindow::findMatch(Doll* doll, double x, double y) const {
-  if (doll == nullptr) return nullptr;
+int GameWindow::openRegion(const Doll* doll, double x, double y) const {
+  if (doll == nullptr) return -1;
   const int region = doll->getRegion(static_cast<int>(x), static_cast<int>(y));
   const bool dress = doll->getClothing(TR_DRESS) != nullptr;
   bool open = false;
@@ -686,15 +825,29 @@ Clothing* GameWindow::findMatch(Doll* doll, double x, double y) const {
     default:
       break;
   }
-  if (!open) return nullptr;
+  return open ? region : -1;
+}
+
+Clothing* GameWindow::findMatch(Doll* doll, double x, double y) const {
+  const int region = openRegion(doll, x, y);
+  if (region < 0) return nullptr;
   return _wardrobe->findMatch(static_cast<tr_clothing_type>(region), doll->getColors());
 }
 
+bool GameWindow::hasMatch(const Doll* doll, double x, double y) const {
+  const int region = openRegion(doll, x, y);
+  return region >= 0 && _wardrobe->hasMatch(static_cast<tr_clothing_type>(region), doll->getColors());
+}
+
 // ---------------------------------------------------------------------------
-// Drag and drop
+// Drag and drop: picking up, carrying and letting go. What each drop does
+// to the board is DropDecision's.
 
 void GameWindow::leftMouseButtonPressed(double x, double y) {
-  if (_dragging || _remaining_outfits == 0) return;
+  // A press while carrying means the release never came (it went to another
+  // window): that carry ends as a miss before this press counts.
+  abandonDrag();
+  if (_remaining_outfits == 0) return;
   if (_game_over) {
     _game_over_time = GAME_OVER_HOLD_MS;
     return;
@@ -733,205 +886,102 @@ void GameWindow::leftMouseButtonPressed(double x, double y) {
   _grab_offset_y = y - item->getY();
   _drag_start_x = item->getX();
   _drag_start_y = item->getY();
+  _press_x = x;
+  _press_y = y;
+  _moved_away = false;
   item->shelve(false);
+  showDropTarget(x, y);
 }
 
 void GameWindow::mouseMoved(double x, double y) {
+  // The window reports a motion now and then where the pointer stayed put.
+  const bool moved = x != _last_mouse_x || y != _last_mouse_y;
+  _last_mouse_x = x;
+  _last_mouse_y = y;
+  if (moved && _selection->isVisible()) {
+    // The mouse takes over: a carry made with the keys goes back first.
+    _selection->hide();
+    if (_selection->isCarrying()) abandonDrag();
+  }
+  moveCarry(x, y);
+}
+
+void GameWindow::moveCarry(double x, double y) {
   if (!_dragging || _dragged_item == nullptr) return;
   ++_drag_moves;
+  noteDistance(x, y);
   _dragged_item->setX(x - _grab_offset_x);
   _dragged_item->setY(y - _grab_offset_y);
+  // A release over a button puts the item back, so no button lights up.
+  for (UiButton* button : {_hint_button, _undo_button, _menu_button}) button->highlight(false);
+  showDropTarget(x, y);
+}
+
+void GameWindow::noteDistance(double x, double y) {
+  if (std::hypot(x - _press_x, y - _press_y) > CLICK_DISTANCE_PX) _moved_away = true;
+}
+
+bool GameWindow::isOverControl(double x, double y) const {
+  for (const UiControl* control :
+       std::initializer_list<const UiControl*>{_hint_button, _undo_button, _menu_button, _score_box,
+                                               _level_box, _outfits_tens_box, _outfits_units_box}) {
+    if (control != nullptr && control->isAtCoordinate(x, y)) return true;
+  }
+  return false;
+}
+
+void GameWindow::showDropTarget(double x, double y) {
+  _target_mark->hide();
+  if (!_dragging || _dragged_item == nullptr || isOverControl(x, y)) return;
+  DropDecision drop(*this);
+  Shelf* shelf = nullptr;
+  Doll* doll = nullptr;
+  drop.aim(x, y, shelf, doll);
+  // A full shelf is marked only when the item acts on what it holds.
+  if (shelf != nullptr && shelf->getItem() == _dragged_item) return;
+  if (shelf == nullptr && doll == nullptr) return;
+  const DropTargetMark::look_type look =
+      drop.wouldSucceed(shelf, doll, x, y) ? DropTargetMark::LOOK_ACCEPTED : DropTargetMark::LOOK_REFUSED;
+  if (shelf != nullptr) {
+    _target_mark->show(look, DropTargetMark::TARGET_SHELF, shelf->getLeft(), shelf->getTop());
+  } else {
+    _target_mark->show(look, DropTargetMark::TARGET_DOLL, doll->getLeft(), doll->getTop());
+  }
 }
 
 void GameWindow::leftMouseButtonReleased(double x, double y) {
-  if (_dragging && _drag_moves <= 3) return;
-  if (_dragging) {
-    double target_x = x, target_y = y;
-    if (dynamic_cast<Scissors*>(_dragged_item) != nullptr) {
-      SYS_LOG("Adjusting drop coordinates for scissors");
-      target_x = x - _grab_offset_x;
-      target_y = y - _grab_offset_y;
-    }
-    if (Shelf* shelf = findShelf(target_x, target_y)) {
-      SYS_LOG("Player dropped item on shelf " << shelf->getId());
-      dropOnShelf(shelf, x, y);
-    } else if (Doll* doll = findDoll(target_x, target_y)) {
-      SYS_LOG("Player dropped item on doll");
-      dropOnDoll(doll, x, y);
-    } else {
-      SYS_LOG("Player dropped item in middle of nowhere");
-      endFailedDragAndDrop();
-    }
-    clearDragState();
-  }
-  if (_ctrl_down) rightMouseButtonReleased(x, y);
-}
-
-void GameWindow::dropOnShelf(Shelf* shelf, double x, double y) {
-  Item* item = _dragged_item;
-  if (!shelf->containsItem()) {
-    SYS_LOG("Shelf is empty");
-    backupState();
-    _consecutive_completed_outfits = 0;
-    if (_drag_source_shelf != nullptr) {
-      SYS_LOG("Existing item: adding to shelf as-is");
-      shelf->addItem(item);
-    } else {
-      SYS_LOG("New item: cloning it and adding to shelf");
-      shelf->addItem(item->clone());
-    }
-    _jukebox->playDropShelfSound();
-    endSuccessfulDragAndDrop(false);
+  if (!_dragging) {
+    if (_ctrl_down) rightMouseButtonReleased(x, y);
     return;
   }
-  SYS_LOG("Shelf is full");
-  Item* shelved = shelf->getItem();
-  if (dynamic_cast<Scissors*>(item) != nullptr) {
-    SYS_LOG("Dropped item is scissors");
-    if (shelved == item) {
-      endFailedDragAndDrop();
-      return;
-    }
-    backupState();
-    shelved->fall();
-    _falling_items.push_back(shelved);
-    shelf->clear(false);
-    _jukebox->playScissorsVoice();
-    _consecutive_completed_outfits = 0;
-    endSuccessfulDragAndDrop(true);
-    return;
-  }
-  if (dynamic_cast<Bleach*>(item) != nullptr) {
-    SYS_LOG("Dropped item is bleach");
-    Clothing* piece = dynamic_cast<Clothing*>(shelved);
-    if (piece == nullptr) {
-      endFailedDragAndDrop();
-      return;
-    }
-    Clothing* bleached = _wardrobe->bleachItem(piece);
-    if (bleached == nullptr) {
-      SYS_LOG("Failed to bleach item: " << piece->getName());
-      endFailedDragAndDrop();
-      return;
-    }
-    backupState();
-    shelf->clear(true);
-    shelf->addItem(bleached);
-    _jukebox->playBleachVoice();
-    _splashes.push_back(SysAllocation::create<Splash>(x, y, DEPTH));
-    _consecutive_completed_outfits = 0;
-    endSuccessfulDragAndDrop(true);
-    return;
-  }
-  endFailedDragAndDrop();
-}
-
-void GameWindow::dropOnDoll(Doll* doll, double x, double y) {
-  Item* item = _dragged_item;
-  if (Clothing* piece = dynamic_cast<Clothing*>(item)) {
-    const int answer = doll->canAcceptClothing(piece);
-    if (answer != Doll::ACCEPTED) {
-      if (answer == Doll::COLOR_CLASH) _jukebox->playBadMoveVoice();
-      endFailedDragAndDrop();
-      return;
-    }
-    backupState();
-    Clothing* worn = _drag_source_shelf != nullptr ? piece : static_cast<Clothing*>(piece->clone());
-    doll->addClothing(worn);
-    playDropSound(worn);
-    scorePlacedPiece(doll);
-    endSuccessfulDragAndDrop(false);
-    return;
-  }
-  if (dynamic_cast<Bleach*>(item) != nullptr) {
-    Clothing* old_piece = doll->getClothingToBleach(x, y);
-    Clothing* bleached = old_piece != nullptr ? _wardrobe->bleachItem(old_piece) : nullptr;
-    if (bleached == nullptr) {
-      endFailedDragAndDrop();
-      return;
-    }
-    backupState();
-    doll->removeClothing(old_piece, true);
-    doll->addClothing(bleached);
-    _splashes.push_back(SysAllocation::create<Splash>(x, y, DEPTH));
-    _jukebox->playBleachVoice();
-    _consecutive_completed_outfits = 0;
-    endSuccessfulDragAndDrop(true);
-    return;
-  }
-  if (dynamic_cast<Scissors*>(item) != nullptr) {
-    Clothing* cut = doll->getClothingAt(x - _grab_offset_x, y - _grab_offset_y);
-    if (cut == nullptr) {
-      endFailedDragAndDrop();
-      return;
-    }
-    backupState();
-    cut->fall();
-    _falling_items.push_back(cut);
-    doll->removeClothing(cut, false);
-    _jukebox->playScissorsVoice();
-    _consecutive_completed_outfits = 0;
-    endSuccessfulDragAndDrop(true);
-    return;
-  }
-  // A used card or gift box is gone: one taken from a shelf is deleted.
-  if (CreditCard* card = dynamic_cast<CreditCard*>(item)) {
-    Clothing* match = findMatch(doll, x, y);
-    if (match == nullptr) {
-      endFailedDragAndDrop();
-      return;
-    }
-    backupState();
-    doll->addClothing(match);
-    _jukebox->playCreditCardVoice();
-    CreditCard* swipe = static_cast<CreditCard*>(card->clone());
-    swipe->process();
-    _credit_cards.push_back(swipe);
-    scorePlacedPiece(doll);
-    endSuccessfulDragAndDrop(true);
-    return;
-  }
-  if (dynamic_cast<GiftBox*>(item) != nullptr) {
-    // Filled on a copy first: when some piece cannot be found the drop fails
-    // with the doll untouched.
-    Doll filled(*doll);
-    if (!fillOutfit(filled)) {
-      endFailedDragAndDrop();
-      return;
-    }
-    _jukebox->playGiftBoxVoice();
-    backupState();
-    *doll = filled;
-    completeOutfit(doll);
-    endSuccessfulDragAndDrop(true);
-    return;
-  }
-  endFailedDragAndDrop();
-}
-
-void GameWindow::scorePlacedPiece(Doll* doll) {
-  if (doll->hasCompleteOutfit()) {
-    completeOutfit(doll);
+  noteDistance(x, y);
+  _drop_refused = false;
+  DropDecision drop(*this);
+  Shelf* shelf = nullptr;
+  Doll* doll = nullptr;
+  drop.aim(x, y, shelf, doll);
+  if (!_moved_away) {
+    SYS_LOG("Player let go where the item was picked up");
+    endFailedDragAndDrop();
+  } else if (isOverControl(x, y)) {
+    // Undo, Menu and the counters are no place to put an item.
+    SYS_LOG("Player dropped item on a button or counter");
+    endFailedDragAndDrop();
+  } else if (shelf != nullptr) {
+    SYS_LOG("Player dropped item on shelf " << shelf->getId());
+    drop.dropOnShelf(shelf, x, y);
+    if (_drop_refused && shelf->getItem() != nullptr && shelf->getItem() != _dragged_item)
+      _target_mark->refuse(DropTargetMark::TARGET_SHELF, shelf->getLeft(), shelf->getTop());
+  } else if (doll != nullptr) {
+    SYS_LOG("Player dropped item on doll");
+    drop.dropOnDoll(doll, x, y);
+    if (_drop_refused) _target_mark->refuse(DropTargetMark::TARGET_DOLL, doll->getLeft(), doll->getTop());
   } else {
-    _score += POINTS_PER_PIECE;
-    _consecutive_completed_outfits = 0;
+    SYS_LOG("Player dropped item in middle of nowhere");
+    endFailedDragAndDrop();
   }
-}
-
-void GameWindow::playDropSound(Clothing* piece) {
-  using DropSound = void (Jukebox::*)();
-  // By kind; accessories without a sound of their own land like a purse.
-  static const DropSound SOUNDS[TR_CLOTHING_TYPE_COUNT] = {
-      &Jukebox::playDropHatSound,    &Jukebox::playDropShirtSound, &Jukebox::playDropPantsSound,
-      &Jukebox::playDropShoesSound,  &Jukebox::playDropDressSound, &Jukebox::playDropPurseSound,
-      &Jukebox::playDropPurseSound,  &Jukebox::playDropPurseSound, &Jukebox::playDropJewelrySound,
-      &Jukebox::playDropJacketSound, &Jukebox::playDropScarfSound, &Jukebox::playDropPurseSound};
-  const tr_clothing_type kind = piece->getType();
-  DropSound sound = kind >= 0 && kind < TR_CLOTHING_TYPE_COUNT ? SOUNDS[kind] : &Jukebox::playDropPurseSound;
-  if (kind == TR_DRESS && piece->getFullHeight() > LARGEST_DRESS) sound = &Jukebox::playDropBallGownSound;
-  if (kind == TR_PET && chance(20)) _jukebox->playSpecialPetVoice();
-  (_jukebox->*sound)();
-  if (kind == TR_JEWELRY) _jukebox->playJewelryVoice();
+  clearDragState();
+  if (_ctrl_down) rightMouseButtonReleased(x, y);
 }
 
 void GameWindow::endSuccessfulDragAndDrop(bool consumed) {
@@ -957,6 +1007,7 @@ void GameWindow::endSuccessfulDragAndDrop(bool consumed) {
 
 void GameWindow::endFailedDragAndDrop() {
   SYS_LOG("Terminating failed drag and drop");
+  _drop_refused = true;
   if (_dragged_item == nullptr) return;
   _dragged_item->setPosition(_drag_start_x, _drag_start_y, DEPTH);
   _dragged_item->shelve(true);
@@ -969,6 +1020,10 @@ void GameWindow::clearDragState() {
   _drag_source_shelf = nullptr;
   _grab_offset_x = _grab_offset_y = 0.0;
   _drag_start_x = _drag_start_y = 0.0;
+  _press_x = _press_y = 0.0;
+  _moved_away = false;
+  _target_mark->hide();
+  _selection->setCarrying(false);
 }
 
 void GameWindow::abandonDrag() {
@@ -1008,95 +1063,15 @@ void GameWindow::rightMouseButtonPressed(double x, double y) {
 // ---------------------------------------------------------------------------
 // Outfits and levels
 
-void GameWindow::completeOutfit(Doll* doll) {
-  ++_consecutive_completed_outfits;
-  const int m = std::min(_consecutive_completed_outfits, MAX_MULTIPLIER);
-  if (m >= 2) {
-    _bonus_tags.push_back(SysAllocation::create<BonusTag>(
-        "bonus_tags.pcx", 46 * m - 92, 0, doll->getLeft() + 30.0, doll->getTop() - 100.0, 46, 30));
-  }
-  doll->applyBonusMultiplier(m);
-
-  int n = doll->getColorCount();
-  for (int color : {TR_COLOR_WHITE, TR_COLOR_5, TR_COLOR_0, TR_COLOR_1, TR_COLOR_6}) {
-    if (doll->hasColor(static_cast<tr_color_type>(color))) --n;
-  }
-  doll->getAllClothing(_bagged_clothing);
-  doll->clear(false);
-
-  if (_cash_register_sound != nullptr) {
-    if (_cash_register_sound->isPlaying()) _cash_register_sound->stop(0);
-    _cash_register_sound->play();
-  }
-  _jukebox->playBonusSound(m);
-
-  --_remaining_outfits;
-  if (_remaining_outfits <= 0) {
-    delete _saved_state;
-    _saved_state = nullptr;
-    _undo_button->disable();
-    _current_item_index = -1;
-    _jukebox->playLevelUpVoice();
-  } else if (_remaining_outfits == 1) {
-    _jukebox->playOneOutfitVoice();
-  } else if (m >= 5) {
-    _jukebox->playBonusVoice();
-  } else if (n <= 2) {
-    if (!chance(10)) return;
-    Clothing* dropped = dynamic_cast<Clothing*>(_dragged_item);
-    if (dropped != nullptr && dropped->getType() == TR_DRESS && dropped->getFullHeight() > LARGEST_DRESS) {
-      if (chance(10)) {
-        _jukebox->playSpecialDressVoice();
-      } else {
-        _jukebox->playGoodOutfitVoice();
-      }
-    } else if (dropped != nullptr && dropped->getType() == TR_HAT) {
-      if (chance(30)) {
-        _jukebox->playSpecialHatVoice();
-      } else {
-        _jukebox->playGoodOutfitVoice();
-      }
-    } else {
-      _jukebox->playGoodOutfitVoice();
-    }
-  } else if (chance(10)) {
-    _jukebox->playBadOutfitVoice();
-  }
-}
-
-bool GameWindow::fillOutfit(Doll& doll) {
-  const bool dress = doll.getClothing(TR_DRESS) != nullptr;
-  for (tr_clothing_type kind : {TR_HAT, TR_TOP, TR_BOTTOM, TR_SHOES}) {
-    if (doll.getClothing(kind) != nullptr) continue;
-    if (dress && (kind == TR_TOP || kind == TR_BOTTOM)) continue;
-    Clothing* match = _wardrobe->findMatch(kind, doll.getColors());
-    if (match == nullptr) return false;
-    doll.addClothing(match);
-  }
-  return true;
-}
+void GameWindow::completeOutfit(Doll* doll) { OutfitScoring(*this).completeOutfit(doll); }
 
 void GameWindow::finishOutfit(Doll* doll) {
-  if (doll != nullptr) fillOutfit(*doll);
+  if (doll != nullptr) OutfitScoring(*this).fillOutfit(*doll);
 }
 
-bool GameWindow::isGameOver() const {
-  if (canUseItem(getCurrentItem())) return false;
-  for (Shelf* shelf : _shelves) {
-    if (!shelf->containsItem() || canUseItem(shelf->getItem())) return false;
-  }
-  return true;
-}
+bool GameWindow::isGameOver() const { return OutfitScoring::isGameOver(*this); }
 
-void GameWindow::levelUp() {
-  ++_level;
-  // An item held back by an undo is numbered for the level just finished.
-  _queued_item_index = -1;
-  for (Doll* doll : _dolls) doll->clear(true);
-  for (Shelf* shelf : _shelves) shelf->clear(true);
-  _wardrobe->selectItems(_level, _skill_level, _remaining_outfits);
-  _current_item_index = _wardrobe->selectNextItem();
-}
+void GameWindow::levelUp() { OutfitScoring(*this).levelUp(); }
 
 // ---------------------------------------------------------------------------
 // Undo
@@ -1138,13 +1113,19 @@ void GameWindow::undo() {
   _current_item_index = _saved_state->getCurrentItem();
   _consecutive_completed_outfits = _saved_state->getConsecutiveCompletedOutfits();
   deleteEffects();
+  _target_mark->clear();
   _score = std::max(0, _score - UNDO_CHARGE);
   _bonus_tags.push_back(SysAllocation::create<BonusTag>("bonus_tags.pcx", 414, 0, 75.0, 100.0, 46, 30));
   delete _saved_state;
   _saved_state = nullptr;
 }
 
+void GameWindow::addBurst(const std::string& image, double x, double y) {
+  _bursts.push_back(SysAllocation::create<BurstEffect>(_application, image, x, y));
+}
+
 void GameWindow::deleteEffects() {
+  deleteAll(_bursts);
   deleteAll(_bagged_clothing);
   deleteAll(_credit_cards);
   deleteAll(_falling_items);
@@ -1165,31 +1146,14 @@ int GameWindow::saveGame(Profile* profile) {
     SYS_LOG("ERROR! No player to save the game for");
     return -1;
   }
-  if (_remaining_outfits < 1 && !_bagged_clothing.empty()) {
-    // The level is won: the file starts the next one with the bag scored.
-    for (Clothing* piece : _bagged_clothing) _score += piece->getPoints();
-    deleteAll(_bagged_clothing);
-    levelUp();
-  }
+  OutfitScoring(*this).finishWonLevel();
   const std::string path = saveGamePath(profile);
   // Replaced as a whole, so a failed write never destroys the previous game.
   bool opened = false;
   const int written = AtomicFile::write(path, [this, &path, &opened](std::ofstream& out) {
     opened = true;
     SYS_LOG("Writing save game file: " << path);
-    writeFiller(out, SAVE_LEADING_FILLER);
-    out.put(static_cast<char>(_level & 0xFF));
-    out.put(static_cast<char>(_skill_level));
-    if (Item* current = getCurrentItem()) current->save(out);
-    char score_text[16];
-    const int length = std::snprintf(score_text, sizeof(score_text), "%d", _score);
-    out.put(static_cast<char>(length));
-    out.write(score_text, length);
-    out.put(static_cast<char>(_remaining_outfits & 0xFF));
-    for (Shelf* shelf : _shelves) shelf->write(out);
-    for (Doll* doll : _dolls) doll->write(out);
-    writeFiller(out, SAVE_TRAILING_FILLER);
-    return out.good();
+    return SavedGameFile::write(out, *this);
   });
   if (written != 0) {
     if (opened) {
@@ -1203,75 +1167,44 @@ int GameWindow::saveGame(Profile* profile) {
   return 0;
 }
 
-int GameWindow::readSavedGame(std::ifstream& in, SavedGame& game) {
-  in.ignore(SAVE_LEADING_FILLER);
-  if (in.gcount() != SAVE_LEADING_FILLER) return -1;
-  game.level = in.get();
-  game.skill = in.get();
-  if (!in || game.level < 1 || game.skill < TR_SKILL_EASY || game.skill > TR_SKILL_HARD) return -1;
-  game.current_item = Item::retrieve(in, true);
-  if (!in) return -1;
-
-  const int length = in.get();
-  if (!in || length > MAX_SCORE_DIGITS) return -1;
-  std::string digits(static_cast<size_t>(length), '\0');
-  if (length > 0) {
-    in.read(&digits[0], length);
-    if (in.gcount() != length) return -1;
-  }
-  long long score = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return -1;
-    score = score * 10 + (c - '0');
-  }
-  if (score > 2147483647LL) return -1;
-  game.score = static_cast<int>(score);
-
-  // A level with no outfit left to make could never be finished.
-  game.remaining_outfits = in.get();
-  if (!in || game.remaining_outfits < 1) return -1;
-  for (Shelf* shelf : game.shelves) {
-    if (shelf->read(in) != 0 || !in) return -1;
-  }
-  for (Doll* doll : game.dolls) {
-    if (doll->read(in) != 0 || !in) return -1;
-  }
-  in.ignore(SAVE_TRAILING_FILLER);
-  if (in.gcount() != SAVE_TRAILING_FILLER) return -1;
-  if (in.peek() != std::char_traits<char>::eof()) return -1;
-  return 0;
-}
-
 int GameWindow::loadGame(Profile* profile) {
   if (profile == nullptr) {
     SYS_LOG("ERROR! No player to load the game for");
     return -1;
   }
   const std::string path = saveGamePath(profile);
-  std::ifstream in(path.c_str(), std::ios::in | std::ios::binary);
-  if (!in.is_open()) {
+  std::list<Shelf*> scratch_shelves;
+  std::list<Doll*> scratch_dolls;
+  buildShelves(scratch_shelves);
+  buildDolls(scratch_dolls);
+  SavedGameFile file(scratch_shelves, scratch_dolls);
+  const int opened = file.open(path);
+  if (opened == SavedGameFile::MISSING) {
     SYS_LOG("Failed to open save game file for read: " << path);
     return -1;
   }
   SYS_LOG("Reading save game file: " << path);
-  SavedGame game;
-  if (readSavedGame(in, game) != 0) {
+  if (opened != 0) {
+    SYS_LOG("ERROR! Save game file is not a plain file, cannot be read or is too big, not loaded: " << path);
+    return -1;
+  }
+  if (file.parse() != 0) {
     SYS_LOG("ERROR! Save game file is damaged or truncated, not loaded: " << path);
     return -1;
   }
-  in.close();
 
   cleanUp();
-  _level = game.level;
-  _skill_level = static_cast<tr_skill_level_type>(game.skill);
+  _level = file.getLevel();
+  _skill_level = static_cast<tr_skill_level_type>(file.getSkill());
   int outfits_required = 0;
   _wardrobe->selectItems(_level, _skill_level, outfits_required);
-  _current_item_index = game.current_item != nullptr ? _wardrobe->getIndexOfItem(game.current_item) : 0;
-  _score = game.score;
-  _remaining_outfits = game.remaining_outfits;
-  auto saved_shelf = game.shelves.begin();
+  Item* current = file.getCurrentItem();
+  _current_item_index = current != nullptr ? _wardrobe->getIndexOfItem(current) : 0;
+  _score = file.getScore();
+  _remaining_outfits = file.getRemainingOutfits();
+  auto saved_shelf = file.getShelves().begin();
   for (Shelf* shelf : _shelves) *shelf = **saved_shelf++;
-  auto saved_doll = game.dolls.begin();
+  auto saved_doll = file.getDolls().begin();
   for (Doll* doll : _dolls) *doll = **saved_doll++;
   SYS_LOG("Saved game file read. Resuming game...");
 
@@ -1286,4 +1219,26 @@ int GameWindow::loadGame(Profile* profile) {
     _jukebox->playStartGameVoice();
   }
   return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Frames
+
+unsigned int GameWindow::millisecondsUntilChange() const {
+  unsigned int due = UiWindow::millisecondsUntilChange();
+  if (_game_over) {
+    if (_game_over_icon->getAlpha() < 1.0f) return 0;
+    // refresh() ends the game once the hold time is passed.
+    due = std::min(due, _game_over_time > GAME_OVER_HOLD_MS ? 0u : GAME_OVER_HOLD_MS + 1 - _game_over_time);
+  }
+  if (_paused) return due;
+  if (_dragging || !_bagged_clothing.empty() || !_falling_items.empty() || !_credit_cards.empty() ||
+      !_bonus_tags.empty() || !_splashes.empty() || !_bursts.empty() || _hint != nullptr ||
+      _target_mark->isMoving() || _selection->isMoving())
+    return 0;
+  if (!_tooltips->getColors().empty()) {
+    const double left_ms = std::ceil(_tooltips->getTimeLeft() * 1000.0);
+    due = std::min(due, left_ms <= 0.0 ? 0u : static_cast<unsigned int>(left_ms));
+  }
+  return due;
 }

@@ -4,13 +4,17 @@
 #include <list>
 #include <string>
 
+#include "PlaySelection.h"
+#include "SavedGameFile.h"
 #include "TrendoraTypes.h"
 #include "UiWindow.h"
 
 class BonusTag;
+class BurstEffect;
 class Clothing;
 class CreditCard;
 class Doll;
+class DropTargetMark;
 class GameFont;
 class GameState;
 class GphAnimatedTexture;
@@ -32,32 +36,57 @@ class Wardrobe;
 // The play screen: ten dolls, six shelves, the item slot, the shopping bag,
 // the score displays, the three buttons and every short-lived effect of one
 // game. Input arrives through the window's handlers, time through refresh.
+// What a drop does, the scoring and the level end, the flight into the bag
+// and the saved game's layout live in their own classes (DropDecision,
+// OutfitScoring, BagFlightPath, SavedGameFile); the first two work on the
+// screen's state directly.
 class GameWindow : public UiWindow {
+  friend class DropDecision;
+  friend class OutfitScoring;
+
  public:
   // Control ids of the buttons.
   static constexpr int HINT_BUTTON_ID = 2;
   static constexpr int UNDO_BUTTON_ID = 3;
   static constexpr int MENU_BUTTON_ID = 4;
 
+  // Pad buttons, numbered as a common pad reports them: A picks up and drops,
+  // B goes back, X and Y are Hint and Undo, the right shoulder shows the
+  // tooltip and Start the menu.
+  static constexpr std_joystick_function_type PAD_PICK_BUTTON = STD_JOYSTICK_BUTTON_0;
+  static constexpr std_joystick_function_type PAD_BACK_BUTTON = STD_JOYSTICK_BUTTON_1;
+  static constexpr std_joystick_function_type PAD_HINT_BUTTON = STD_JOYSTICK_BUTTON_2;
+  static constexpr std_joystick_function_type PAD_UNDO_BUTTON = STD_JOYSTICK_BUTTON_3;
+  static constexpr std_joystick_function_type PAD_TOOLTIP_BUTTON = STD_JOYSTICK_BUTTON_5;
+  static constexpr std_joystick_function_type PAD_MENU_BUTTON = STD_JOYSTICK_BUTTON_7;
+
   // Sizes of the random filler blocks around a saved game.
-  static constexpr int SAVE_LEADING_FILLER = 473;
-  static constexpr int SAVE_TRAILING_FILLER = 4388;
+  static constexpr int SAVE_LEADING_FILLER = SavedGameFile::LEADING_FILLER;
+  static constexpr int SAVE_TRAILING_FILLER = SavedGameFile::TRAILING_FILLER;
+  // Depth of every sprite on this screen.
+  static constexpr double DEPTH = -10.0;
 
   explicit GameWindow(TrendoraApplication& application);
   virtual ~GameWindow();
 
   void render() override;
   void refresh(unsigned int elapsed_ms) override;
+  // 0 while anything on the board moves; else the next timed change.
+  unsigned int millisecondsUntilChange() const override;
   void keyPressed(char key) override;
   void keyReleased(char) override {}
   void extendedKeyPressed(std_extended_key_type key) override;
   void extendedKeyReleased(std_extended_key_type key) override;
+  void joystickFunctionPressed(std_joystick_function_type function) override;
   void mouseMoved(double x, double y) override;
   void leftMouseButtonPressed(double x, double y) override;
   void leftMouseButtonReleased(double x, double y) override;
   void rightMouseButtonPressed(double x, double y) override;
   void rightMouseButtonReleased(double, double) override {}
   void buttonClick(int id) override;
+  // While an item is carried every button event is the carry's, wherever
+  // the pointer is: a release over a button must not click it.
+  bool holdsPointer() const override { return _dragging; }
   void activated() override;
   void deactivated() override;
   void minimized() override;
@@ -93,7 +122,10 @@ class GameWindow : public UiWindow {
   bool canUseItem(Item* item) const;
   bool isIdenticalItemShelved(Item* item) const;
   bool isSimilarItemShelved(Item* item) const;
+  // A piece for the doll's empty place at that height (the credit card's
+  // purchase), or null; hasMatch tells whether there is one and draws nothing.
   Clothing* findMatch(Doll* doll, double x, double y) const;
+  bool hasMatch(const Doll* doll, double x, double y) const;
 
   void endSuccessfulDragAndDrop(bool consumed);
   void endFailedDragAndDrop();
@@ -113,6 +145,9 @@ class GameWindow : public UiWindow {
   const std::list<Shelf*>& getShelves() const { return _shelves; }
   const std::list<BonusTag*>& getBonusTags() const { return _bonus_tags; }
   const std::list<Splash*>& getSplashes() const { return _splashes; }
+  const std::list<BurstEffect*>& getBursts() const { return _bursts; }
+  // A burst of that picture centred on (x, y): bleach and gift boxes show where they acted.
+  void addBurst(const std::string& image, double x, double y);
   const std::list<CreditCard*>& getCreditCards() const { return _credit_cards; }
   const std::list<Clothing*>& getBaggedClothing() const { return _bagged_clothing; }
   const std::list<Item*>& getFallingItems() const { return _falling_items; }
@@ -149,21 +184,37 @@ class GameWindow : public UiWindow {
   int getDragMoves() const { return _drag_moves; }
   Item* getDraggedItem() const { return _dragged_item; }
   Shelf* getDragSourceShelf() const { return _drag_source_shelf; }
+  // The carry went further than a click from its press.
+  bool hasMovedAway() const { return _moved_away; }
+  const DropTargetMark* getDropTargetMark() const { return _target_mark; }
+  const PlaySelection* getSelection() const { return _selection; }
+  // A button or counter is under the point: no drop lands there.
+  bool isOverControl(double x, double y) const;
 
  private:
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 
-  // Every drop's decision, by target.
-  void dropOnShelf(Shelf* shelf, double x, double y);
-  void dropOnDoll(Doll* doll, double x, double y);
-  // A piece put on a doll: the outfit is finished, or it scores 10.
-  void scorePlacedPiece(Doll* doll);
-  void playDropSound(Clothing* piece);
-  // Puts a matching piece on every empty main place; false (the doll then
-  // half filled) when some piece cannot be found.
-  bool fillOutfit(Doll& doll);
+  // The main place at that height of the doll when it is empty, else -1.
+  int openRegion(const Doll* doll, double x, double y) const;
   void clearDragState();
+  void noteDistance(double x, double y);
+  // The carried item follows the pointer.
+  void moveCarry(double x, double y);
+  // Keys and pad: true when the key is one of the selection's.
+  bool selectionKeyPressed(char key);
+  void moveSelection(PlaySelection::direction_type direction);
+  // Picks up what the selection points at, or drops the carry there.
+  void selectionActivated();
+  void pressButtonByKey(UiButton* button, int id);
+  void showSelectionTooltip();
+  // The item at the selection (slot or shelf) and the shelf it is on.
+  Item* selectedItem(Shelf*& source) const;
+  // Where the pointer would stand to drop the carried item at the selection.
+  void selectionCarryPoint(double& x, double& y) const;
+  void moveCarryToSelection();
+  // Marks what letting go at the pointer would hit, and whether it would work.
+  void showDropTarget(double x, double y);
   // Escape or the menu button: the game stays in progress off screen.
   void leaveScreen();
   // The carried item goes back and the carry ends (undo while carrying).
@@ -172,12 +223,8 @@ class GameWindow : public UiWindow {
   void enterGameOver();
   // Deletes every effect and flying piece.
   void deleteEffects();
-  void flyIntoBag(Clothing* piece, unsigned int elapsed_ms, double dt);
   // One frame of every live effect list; finished ones are deleted.
   void refreshEffects(unsigned int elapsed_ms, double dt);
-  // A whole saved game read into fresh data, or -1 when it is damaged.
-  struct SavedGame;
-  int readSavedGame(std::ifstream& in, SavedGame& game);
 
   TrendoraApplication& _application;
   Profile* _profile;
@@ -194,6 +241,9 @@ class GameWindow : public UiWindow {
   UiButton* _hint_button;
   UiButton* _undo_button;
   UiButton* _menu_button;
+  // The background under the level and score counters, drawn again over
+  // the outfit flights so that both counters stay readable.
+  UiIcon* _counter_panels[2];
   UiIcon* _bag_back;
   UiIcon* _bag_front;
   UiIcon* _level_up_icon;
@@ -205,6 +255,7 @@ class GameWindow : public UiWindow {
   std::list<Shelf*> _shelves;
   std::list<BonusTag*> _bonus_tags;
   std::list<Splash*> _splashes;
+  std::list<BurstEffect*> _bursts;
   std::list<CreditCard*> _credit_cards;
   int _level;
   tr_skill_level_type _skill_level;
@@ -227,6 +278,14 @@ class GameWindow : public UiWindow {
   Shelf* _drag_source_shelf;
   double _grab_offset_x, _grab_offset_y;
   double _drag_start_x, _drag_start_y;
+  double _press_x, _press_y;
+  bool _moved_away;
+  // Set by every failed end of a drop.
+  bool _drop_refused;
+  DropTargetMark* _target_mark;
+  PlaySelection* _selection;
+  // Where the last mouse motion was: the selection hides only when it changes.
+  double _last_mouse_x, _last_mouse_y;
 };
 
 #endif

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "AtomicFile.h"
+#include "ConfirmationWindow.h"
 #include "GphAnimatedTexture.h"
 #include "GphRect.h"
 #include "Score.h"
+#include "ScreenBoxTable.h"
 #include "ScreenBuilder.h"
 #include "SysAllocation.h"
 #include "SysLog.h"
@@ -23,8 +25,10 @@ const int RETURN_BUTTON_ID = 1;
 const int RESET_BUTTON_ID = 26;
 const int CHECKMARK_ID = 27;
 const int FIRST_BOX_ID = 2;
-const double FIRST_ROW_Y = 400.0;
-const double ROW_STEP = 40.0;
+const double FIRST_ROW_Y =
+    screen_table::worldY(screen_table::HIGHSCORES_ROW_TOP + screen_table::HIGHSCORES_ROW_HEIGHT / 2.0);
+const double ROW_STEP = screen_table::HIGHSCORES_ROW_HEIGHT;
+static_assert(HighScoreWindow::ROWS == screen_table::HIGHSCORES_ROW_COUNT, "one row of boxes per table row");
 
 // Filler blocks of the file, in bytes.
 const int FILLER_START = 4762;
@@ -112,25 +116,25 @@ bool parseNumber(const std::string& text, int& value) {
 }
 
 char skillLetter(tr_skill_level_type skill) {
-  if (skill == TR_SKILL_MEDIUM) return 'N';
+  // The skill dialog's own initials: Easy, Medium, Hard.
+  if (skill == TR_SKILL_MEDIUM) return 'M';
   if (skill == TR_SKILL_HARD) return 'H';
   return 'E';
 }
 
 UiTextBox* createCell(AppBase& application, int id, double x, double y, double width, UiFont* font,
                       UiTextBox::ui_text_justification_type justification) {
-  return SysAllocation::create<UiTextBox>(application, id, "", "", x, y, -10, width, 40, font, "",
+  return SysAllocation::create<UiTextBox>(application, id, "", "", x, y, -10, width, ROW_STEP, font, "",
                                           justification, true);
 }
 }  // namespace
 
 HighScoreWindow::HighScoreWindow(TrendoraApplication& application)
     : UiWindow(application, 0, true), _application(application) {
-  ScreenBuilder::attachBackground(*this, "highscores.pcx", 112, 212, 800, 600, _background_texture,
-                                  _background);
+  ScreenBuilder::attachScreenBackground(*this, "highscores.pcx", _background_texture, _background);
   _font = SysAllocation::create<TrendoraFont>();
-  _checkmark =
-      SysAllocation::create<UiIcon>(application, CHECKMARK_ID, "checkmark2.pcx", 125, 445, -10, 32, 32, true);
+  _checkmark = SysAllocation::create<UiIcon>(application, CHECKMARK_ID, "checkmark2.pcx",
+                                             screen_table::HIGHSCORES_MARK_X, 445, -10, 32, 32, true);
   _return_button =
       ScreenBuilder::createSheetButton(application, RETURN_BUTTON_ID, "returntomainmenubutton.pcx",
                                        "returntomainmenubutton.pcx", 0, 95, 0, 62, 172, 33, 314, 89, false);
@@ -140,15 +144,19 @@ HighScoreWindow::HighScoreWindow(TrendoraApplication& application)
   addChild(_checkmark);
   addChild(_return_button);
   addChild(_reset_button);
+  const screen_table::box_type* column_boxes = screen_table::HIGHSCORES_COLUMNS;
   for (int row = 0; row < ROWS; ++row)
-    _name_boxes[row] = createCell(application, FIRST_BOX_ID + 3 * row, 279, FIRST_ROW_Y - ROW_STEP * row, 268,
-                                  _font, UiTextBox::UI_TEXT_JUSTIFY_LEFT);
+    _name_boxes[row] =
+        createCell(application, FIRST_BOX_ID + 3 * row, screen_table::centreX(column_boxes[0]),
+                   FIRST_ROW_Y - ROW_STEP * row, column_boxes[0].w, _font, UiTextBox::UI_TEXT_JUSTIFY_LEFT);
   for (int row = 0; row < ROWS; ++row)
-    _score_boxes[row] = createCell(application, FIRST_BOX_ID + 3 * row + 1, 490, FIRST_ROW_Y - ROW_STEP * row,
-                                   146, _font, UiTextBox::UI_TEXT_JUSTIFY_RIGHT);
+    _score_boxes[row] =
+        createCell(application, FIRST_BOX_ID + 3 * row + 1, screen_table::centreX(column_boxes[1]),
+                   FIRST_ROW_Y - ROW_STEP * row, column_boxes[1].w, _font, UiTextBox::UI_TEXT_JUSTIFY_RIGHT);
   for (int row = 0; row < ROWS; ++row)
-    _level_boxes[row] = createCell(application, FIRST_BOX_ID + 3 * row + 2, 612, FIRST_ROW_Y - ROW_STEP * row,
-                                   80, _font, UiTextBox::UI_TEXT_JUSTIFY_RIGHT);
+    _level_boxes[row] =
+        createCell(application, FIRST_BOX_ID + 3 * row + 2, screen_table::centreX(column_boxes[2]),
+                   FIRST_ROW_Y - ROW_STEP * row, column_boxes[2].w, _font, UiTextBox::UI_TEXT_JUSTIFY_RIGHT);
   UiTextBox** columns[] = {_name_boxes, _score_boxes, _level_boxes};
   for (UiTextBox** column : columns)
     for (int row = 0; row < ROWS; ++row) addChild(column[row]);
@@ -269,7 +277,12 @@ void HighScoreWindow::readScores() {
   SYS_LOG("Reading high scores from: " << path);
   std::string bytes;
   const int result = AtomicFile::read(path, bytes, MAX_FILE_SIZE);
-  if (result == -1) {
+  _file_unreadable = result == AtomicFile::READ_FAILED;
+  if (result == AtomicFile::READ_MISSING) {
+    createInitialScores();
+  } else if (_file_unreadable) {
+    SYS_LOG("ERROR! Cannot read high scores from "
+            << path << "; using the built-in table and leaving the file alone");
     createInitialScores();
   } else {
     if (result != 0 || !decodeScores(bytes)) {
@@ -282,6 +295,10 @@ void HighScoreWindow::readScores() {
 
 void HighScoreWindow::writeScores() {
   const std::string path = getPath();
+  if (_file_unreadable) {
+    SYS_LOG("Not writing high scores over the unreadable " << path);
+    return;
+  }
   SYS_LOG("Writing high scores to: " << path);
   if (AtomicFile::write(path, encodeScores()) != 0) SYS_LOG("Failed to write high scores to: " << path);
 }
@@ -297,10 +314,17 @@ void HighScoreWindow::buttonClick(int id) {
     _checkmark->hide();
     _application.onHighScoreScreenClosed();
   } else if (id == RESET_BUTTON_ID) {
-    _checkmark->hide();
-    deleteScores();
-    createInitialScores();
-    loadScoresIntoTable();
+    // Every result of every player would go: asked once, keeping is the default.
+    _application.getConfirmationWindow()->ask("Reset the high scores?", "The table starts afresh.",
+                                              ConfirmationWindow::CONFIRM_RESET, this,
+                                              [this](bool confirmed) {
+                                                if (!confirmed) return;
+                                                _checkmark->hide();
+                                                deleteScores();
+                                                createInitialScores();
+                                                loadScoresIntoTable();
+                                              });
   }
   _return_button->highlight(false);
+  _reset_button->highlight(false);
 }

@@ -30,7 +30,10 @@ class HighScoreWindow : public UiWindow {
   void createInitialScores();
   void loadScoresIntoTable();
   void readScores();
+  // Never over a file that was there but could not be read: its scores
+  // would be lost for the built-in ones.
   void writeScores();
+  bool isFileUnreadable() const { return _file_unreadable; }
 
   void keyPressed(char c) override;
   void buttonClick(int id) override;
@@ -64,6 +67,7 @@ class HighScoreWindow : public UiWindow {
   UiTextBox* _name_boxes[ROWS] = {};
   UiTextBox* _score_boxes[ROWS] = {};
   UiTextBox* _level_boxes[ROWS] = {};
+  bool _file_unreadable = false;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "Item.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -35,7 +36,7 @@ GphRect* copyPicture(const GphRect* source) {
 }
 
 // Reads a length byte and that many bytes; false when the stream ends first.
-bool readCountedText(std::ifstream& in, std::string& text) {
+bool readCountedText(std::istream& in, std::string& text) {
   int length = in.get();
   if (length == std::char_traits<char>::eof()) return false;
   text.assign(static_cast<size_t>(length), '\0');
@@ -84,12 +85,13 @@ void Item::fitToSlot(int width, int height, bool shrinkWide, double& x, double& 
   _mini_height = height;
   if (height > MINI_SIZE) {
     _mini_height = MINI_SIZE;
-    _mini_width = static_cast<int>(static_cast<double>(MINI_SIZE) / height * width);
+    // A very thin picture keeps a pixel, or the piece could not be seen or picked up.
+    _mini_width = std::max(1, static_cast<int>(static_cast<double>(MINI_SIZE) / height * width));
     x = SLOT_X + (MINI_SIZE - _mini_width) / 2;
     y = SLOT_Y;
   } else if (shrinkWide && width > MINI_SIZE) {
     _mini_width = MINI_SIZE;
-    _mini_height = static_cast<int>(static_cast<double>(MINI_SIZE) / width * height);
+    _mini_height = std::max(1, static_cast<int>(static_cast<double>(MINI_SIZE) / width * height));
     x = SLOT_X;
     y = SLOT_Y - (MINI_SIZE - _mini_height) / 2;
   }
@@ -259,7 +261,7 @@ bool Item::isPowerup() const { return _powerup; }
 int Item::getIndex() const { return _index; }
 const std::string& Item::getImageName() const { return _image_name; }
 
-Item* Item::retrieve(std::ifstream& in, bool use_catalog_instance) {
+Item* Item::retrieve(std::istream& in, bool use_catalog_instance) {
   std::string index_text, image_name;
   if (!readCountedText(in, index_text) || !readCountedText(in, image_name)) {
     SYS_LOG("ERROR! Item record ends early");

@@ -80,7 +80,7 @@ class Item : public Sprite {
 
   // Reads one item record and finds the item in the catalog: its own
   // instance, or a new copy of it. Null for an unknown or damaged record.
-  static Item* retrieve(std::ifstream& in, bool use_catalog_instance);
+  static Item* retrieve(std::istream& in, bool use_catalog_instance);
 
  protected:
   int _index;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <utility>
 
 #include "SndMusic.h"
 #include "SndSoundEffect.h"
@@ -43,12 +44,6 @@ constexpr int countOf(const char* const (&)[N]) {
 
 bool chance(int percent) { return rand() % 100 <= percent - 1; }
 
-// A sound of its own and the file it plays.
-struct EffectFile {
-  SndSoundEffect* Jukebox::*member;
-  const char* file;
-};
-
 void releaseGroup(std::map<int, SndSoundEffect*>& group) {
   for (auto& entry : group) SndSoundEffect::release(entry.second);
   group.clear();
@@ -60,14 +55,45 @@ void setGroupVolume(std::map<int, SndSoundEffect*>& group, int volume) {
 
 }  // namespace
 
+// The sounds of their own, in the order they are loaded: the drop sounds
+// first, then (after the groups) the single voices and the power-up sounds.
+const Jukebox::effect_file_type Jukebox::DROP_SOUNDS[DROP_SOUND_COUNT] = {
+    {&Jukebox::_drop_hat_sound, "hats.ogg"},           {&Jukebox::_drop_shirt_sound, "pants-shirt2.ogg"},
+    {&Jukebox::_drop_pants_sound, "pants-shirt1.ogg"}, {&Jukebox::_drop_shoes_sound, "shoes.ogg"},
+    {&Jukebox::_drop_purse_sound, "accessory.ogg"},    {&Jukebox::_drop_shelf_sound, "shelf.ogg"}};
+const Jukebox::effect_file_type Jukebox::CUES[CUE_COUNT] = {
+    {&Jukebox::_start_game_voice, "Voices/readytogoshopping.ogg"},
+    {&Jukebox::_one_outfit_voice, "Voices/onemoreoutfit.ogg"},
+    {&Jukebox::_level_up_voice, "Voices/levelup.ogg"},
+    {&Jukebox::_game_over_voice, "Voices/awwareyousureyoudontwanttoplayagain.ogg"},
+    {&Jukebox::_gift_box_voice, "Voices/cachingcaching.ogg"},
+    {&Jukebox::_credit_card_voice, "Voices/usetheplatinum.ogg"},
+    {&Jukebox::_scissors_voice, "Voices/snipsnip.ogg"},
+    {&Jukebox::_bleach_voice, "Voices/ewthatdeservestobewhite.ogg"},
+    {&Jukebox::_gift_box_sound, "giftbox.ogg"},
+    {&Jukebox::_credit_card_sound, "creditcardmachine.ogg"},
+    {&Jukebox::_scissors_sound, "scissors.ogg"},
+    {&Jukebox::_bleach_sound, "bucket1.ogg"}};
+
+std::vector<std::string> Jukebox::soundFiles() {
+  std::vector<std::string> files;
+  for (const effect_file_type& single : DROP_SOUNDS) files.push_back(single.file);
+  const std::pair<const char* const*, int> groups[] = {
+      {BONUS_VOICE_FILES, countOf(BONUS_VOICE_FILES)},
+      {GOOD_OUTFIT_VOICE_FILES, countOf(GOOD_OUTFIT_VOICE_FILES)},
+      {BAD_OUTFIT_VOICE_FILES, countOf(BAD_OUTFIT_VOICE_FILES)},
+      {BAD_MOVE_VOICE_FILES, countOf(BAD_MOVE_VOICE_FILES)},
+      {IMPATIENT_VOICE_FILES, countOf(IMPATIENT_VOICE_FILES)},
+      {BONUS_NOTE_FILES, countOf(BONUS_NOTE_FILES)}};
+  for (const auto& group : groups) files.insert(files.end(), group.first, group.first + group.second);
+  for (const effect_file_type& single : CUES) files.push_back(single.file);
+  return files;
+}
+
 Jukebox::Jukebox() {
   // Loaded in this order: the drop sounds first, then the voice groups, then
   // the power-up voices and sounds.
-  const EffectFile drop_sounds[] = {
-      {&Jukebox::_drop_hat_sound, "hats.ogg"},           {&Jukebox::_drop_shirt_sound, "pants-shirt2.ogg"},
-      {&Jukebox::_drop_pants_sound, "pants-shirt1.ogg"}, {&Jukebox::_drop_shoes_sound, "shoes.ogg"},
-      {&Jukebox::_drop_purse_sound, "accessory.ogg"},    {&Jukebox::_drop_shelf_sound, "shelf.ogg"}};
-  for (const EffectFile& single : drop_sounds) this->*single.member = load(single.file);
+  for (const effect_file_type& single : DROP_SOUNDS) this->*single.member = load(single.file);
 
   loadGroup(_bonus_voices, BONUS_VOICE_FILES, countOf(BONUS_VOICE_FILES), 0);
   loadGroup(_good_outfit_voices, GOOD_OUTFIT_VOICE_FILES, countOf(GOOD_OUTFIT_VOICE_FILES), 0);
@@ -76,19 +102,7 @@ Jukebox::Jukebox() {
   loadGroup(_impatient_voices, IMPATIENT_VOICE_FILES, countOf(IMPATIENT_VOICE_FILES), 0);
   loadGroup(_bonus_sounds, BONUS_NOTE_FILES, countOf(BONUS_NOTE_FILES), FIRST_BONUS_NOTE);
 
-  const EffectFile cues[] = {{&Jukebox::_start_game_voice, "Voices/readytogoshopping.ogg"},
-                             {&Jukebox::_one_outfit_voice, "Voices/onemoreoutfit.ogg"},
-                             {&Jukebox::_level_up_voice, "Voices/levelup.ogg"},
-                             {&Jukebox::_game_over_voice, "Voices/awwareyousureyoudontwanttoplayagain.ogg"},
-                             {&Jukebox::_gift_box_voice, "Voices/cachingcaching.ogg"},
-                             {&Jukebox::_credit_card_voice, "Voices/usetheplatinum.ogg"},
-                             {&Jukebox::_scissors_voice, "Voices/snipsnip.ogg"},
-                             {&Jukebox::_bleach_voice, "Voices/ewthatdeservestobewhite.ogg"},
-                             {&Jukebox::_gift_box_sound, "giftbox.ogg"},
-                             {&Jukebox::_credit_card_sound, "creditcardmachine.ogg"},
-                             {&Jukebox::_scissors_sound, "scissors.ogg"},
-                             {&Jukebox::_bleach_sound, "bucket1.ogg"}};
-  for (const EffectFile& single : cues) this->*single.member = load(single.file);
+  for (const effect_file_type& single : CUES) this->*single.member = load(single.file);
 }
 
 Jukebox::~Jukebox() {

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class SndMusic;
 class SndSoundEffect;
@@ -68,6 +69,10 @@ class Jukebox {
   void playDropBallGownSound();
   void playDropShelfSound();
 
+  // Every sound file the jukebox loads (below "Audio/"), in its load order,
+  // for decoding them ahead of time.
+  static std::vector<std::string> soundFiles();
+
   // Queries for the play screen and tests.
   const SndMusic* getMusic() const { return _music; }
   int getTrack() const { return _track; }
@@ -76,6 +81,15 @@ class Jukebox {
 
  private:
   typedef std::map<int, SndSoundEffect*> voice_group_type;
+  // A sound of its own and the file it plays.
+  struct effect_file_type {
+    SndSoundEffect* Jukebox::*member;
+    const char* file;
+  };
+  static constexpr int DROP_SOUND_COUNT = 6;
+  static constexpr int CUE_COUNT = 12;
+  static const effect_file_type DROP_SOUNDS[DROP_SOUND_COUNT];
+  static const effect_file_type CUES[CUE_COUNT];
 
   Jukebox(const Jukebox&) = delete;
   Jukebox& operator=(const Jukebox&) = delete;

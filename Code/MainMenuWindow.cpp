@@ -1,7 +1,12 @@
 #include "MainMenuWindow.h"
 
+#include <vector>
+
+#include "ConfirmationWindow.h"
 #include "GameWindow.h"
+#include "KeyFocus.h"
 #include "Profile.h"
+#include "ScreenBoxTable.h"
 #include "ScreenBuilder.h"
 #include "SysAllocation.h"
 #include "SysSystem.h"
@@ -19,6 +24,9 @@ const int NEW_GAME_BUTTON_ID = 6;
 const int RESUME_BUTTON_ID = 7;
 const int HIGH_SCORES_BUTTON_ID = 8;
 const int EXIT_BUTTON_ID = 9;
+const int SAVE_FAILURE_MESSAGE_ID = 10;
+const int SAVE_FAILURE_BACK_ID = 11;
+const int SAVE_FAILURE_QUIT_ID = 12;
 
 // One of the five tall picture buttons across the middle of the menu.
 UiButton* createMenuPictureButton(AppBase& application, int id, int picture, double left, double top) {
@@ -30,23 +38,23 @@ UiButton* createMenuPictureButton(AppBase& application, int id, int picture, dou
 
 MainMenuWindow::MainMenuWindow(TrendoraApplication& application)
     : UiWindow(application, 1, true), _application(application) {
-  ScreenBuilder::attachBackground(*this, "mainmenu.pcx", 112, 212, 800, 600, _background_texture,
-                                  _background);
+  ScreenBuilder::attachScreenBackground(*this, "mainmenu.pcx", _background_texture, _background);
+  using namespace screen_table;
   _font = SysAllocation::create<TrendoraFont>();
-  _welcome_box =
-      SysAllocation::create<UiTextBox>(application, WELCOME_BOX_ID, "", "", 400, 517, -10, 400, 40, _font,
-                                       "Welcome, Player1!", UiTextBox::UI_TEXT_JUSTIFY_CENTER, true);
-  _choose_player_button =
-      ScreenBuilder::createSheetButton(application, CHOOSE_PLAYER_BUTTON_ID, "ingamemenubuttons.pcx",
-                                       "ingamemenubuttons.pcx", 0, 58, 148, 58, 148, 32, 608, 535, false);
+  _welcome_box = SysAllocation::create<UiTextBox>(
+      application, WELCOME_BOX_ID, "", "", centreX(MENU_GREETING), centreY(MENU_GREETING), -10,
+      MENU_GREETING.w, MENU_GREETING.h, _font, "Welcome, Player1!", UiTextBox::UI_TEXT_JUSTIFY_CENTER, true);
+  _choose_player_button = ScreenBuilder::createSheetButton(
+      application, CHOOSE_PLAYER_BUTTON_ID, "ingamemenubuttons.pcx", "ingamemenubuttons.pcx", 0, 58, 148, 58,
+      MENU_CHOOSE_PLAYER.w, MENU_CHOOSE_PLAYER.h, MENU_CHOOSE_PLAYER.x, topY(MENU_CHOOSE_PLAYER), false);
   _instructions_button = createMenuPictureButton(application, INSTRUCTIONS_BUTTON_ID, 1, 40, 387);
   _options_button = createMenuPictureButton(application, OPTIONS_BUTTON_ID, 2, 185, 423);
   _new_game_button = createMenuPictureButton(application, NEW_GAME_BUTTON_ID, 3, 330, 440);
   _resume_button = createMenuPictureButton(application, RESUME_BUTTON_ID, 4, 475, 423);
   _high_scores_button = createMenuPictureButton(application, HIGH_SCORES_BUTTON_ID, 5, 620, 387);
-  _exit_button =
-      ScreenBuilder::createSheetButton(application, EXIT_BUTTON_ID, "ingamemenubuttons.pcx",
-                                       "ingamemenubuttons.pcx", 0, 25, 148, 25, 148, 32, 326, 89, false);
+  _exit_button = ScreenBuilder::createSheetButton(application, EXIT_BUTTON_ID, "ingamemenubuttons.pcx",
+                                                  "ingamemenubuttons.pcx", 0, 25, 148, 25, MENU_EXIT.w,
+                                                  MENU_EXIT.h, MENU_EXIT.x, topY(MENU_EXIT), false);
   addChild(_welcome_box);
   addChild(_choose_player_button);
   addChild(_instructions_button);
@@ -55,9 +63,31 @@ MainMenuWindow::MainMenuWindow(TrendoraApplication& application)
   addChild(_resume_button);
   addChild(_high_scores_button);
   addChild(_exit_button);
+  // Along the arc of buttons, left to right, then Exit; the focus starts on New Game.
+  _key_focus = SysAllocation::create<KeyFocus>(
+      std::vector<UiButton*>{_choose_player_button, _instructions_button, _options_button, _new_game_button,
+                             _resume_button, _high_scores_button, _exit_button},
+      3);
+
+  _save_failure_message = SysAllocation::create<UiTextBox>(
+      application, SAVE_FAILURE_MESSAGE_ID, "", "", 400, 340, -10, 600, 40, _font,
+      "The game could not be saved!", UiTextBox::UI_TEXT_JUSTIFY_CENTER, true);
+  _save_failure_back =
+      SysAllocation::create<UiTextBox>(application, SAVE_FAILURE_BACK_ID, "", "", 270, 260, -10, 220, 40,
+                                       _font, "Back", UiTextBox::UI_TEXT_JUSTIFY_CENTER, true);
+  _save_failure_quit =
+      SysAllocation::create<UiTextBox>(application, SAVE_FAILURE_QUIT_ID, "", "", 530, 260, -10, 220, 40,
+                                       _font, "Quit anyway", UiTextBox::UI_TEXT_JUSTIFY_CENTER, true);
+  UiTextBox* notice[] = {_save_failure_message, _save_failure_back, _save_failure_quit};
+  for (UiTextBox* box : notice) {
+    addChild(box);
+    box->hide();
+  }
+  _save_failure_message->disable();
 }
 
 MainMenuWindow::~MainMenuWindow() {
+  delete _key_focus;
   ScreenBuilder::deleteChildren(*this);
   delete _font;
   ScreenBuilder::detachBackground(*this, _background_texture, _background);
@@ -69,11 +99,12 @@ void MainMenuWindow::setCurrentProfile(Profile* profile) {
   updateControlSensitivities();
 }
 
+bool MainMenuWindow::hasSavedGame() const {
+  return _current_profile != nullptr && SysSystem::doesFileExist(GameWindow::saveGamePath(_current_profile));
+}
+
 void MainMenuWindow::updateControlSensitivities() {
-  bool saved_game = false;
-  if (_current_profile != nullptr)
-    saved_game = SysSystem::doesFileExist(GameWindow::saveGamePath(_current_profile));
-  if (saved_game || _application.isGameInProgress()) {
+  if (hasSavedGame() || _application.isGameInProgress()) {
     _resume_button->enable();
   } else {
     _resume_button->disable();
@@ -81,6 +112,7 @@ void MainMenuWindow::updateControlSensitivities() {
 }
 
 void MainMenuWindow::buttonClick(int id) {
+  if (_save_failure_shown) return;
   switch (id) {
     case CHOOSE_PLAYER_BUTTON_ID:
       _application.onChoosePlayer();
@@ -91,9 +123,21 @@ void MainMenuWindow::buttonClick(int id) {
     case OPTIONS_BUTTON_ID:
       _application.onChooseOptions();
       break;
-    case NEW_GAME_BUTTON_ID:
-      _application.onStartNewGame();
+    case NEW_GAME_BUTTON_ID: {
+      // A new game takes the place of the saved or running one: asked once,
+      // keeping is the default.
+      const bool running = _application.isGameInProgress();
+      if (!running && !hasSavedGame()) {
+        _application.onStartNewGame();
+        break;
+      }
+      _application.getConfirmationWindow()->ask(
+          "Start a new game?", running ? "The game in play is lost." : "The saved game is lost.",
+          ConfirmationWindow::CONFIRM_START, this, [this](bool confirmed) {
+            if (confirmed) _application.onStartNewGame();
+          });
       break;
+    }
     case RESUME_BUTTON_ID:
       _application.onResumeSavedGame();
       break;
@@ -113,5 +157,76 @@ void MainMenuWindow::buttonClick(int id) {
 }
 
 void MainMenuWindow::keyPressed(char c) {
-  if (c == 27) _application.onExit();
+  if (_save_failure_shown) {
+    if (c == 27) {
+      hideSaveFailure();
+    } else if (c == 'q' || c == 'Q') {
+      _application.onQuitWithoutSaving();
+    }
+    return;
+  }
+  if (c == 27) {
+    _key_focus->clear();
+    _application.onExit();
+    return;
+  }
+  if (c == 13 || c == ' ') {
+    const int id = _key_focus->activate();
+    if (id >= 0) {
+      _key_focus->clear();
+      buttonClick(id);
+    }
+    return;
+  }
+}
+
+void MainMenuWindow::extendedKeyPressed(std_extended_key_type key) {
+  if (_save_failure_shown) return;
+  _key_focus->extendedKeyPressed(key);
+}
+
+void MainMenuWindow::extendedKeyReleased(std_extended_key_type key) { _key_focus->extendedKeyReleased(key); }
+
+void MainMenuWindow::joystickFunctionPressed(std_joystick_function_type function) {
+  int step = 0;
+  char key = 0;
+  if (!KeyFocus::padAsKeys(function, step, key)) return;
+  if (step != 0)
+    extendedKeyPressed(step < 0 ? STD_KEY_LEFT : STD_KEY_RIGHT);
+  else
+    keyPressed(key);
+}
+
+void MainMenuWindow::textBoxClick(int id) {
+  if (!_save_failure_shown) return;
+  if (id == SAVE_FAILURE_BACK_ID) {
+    hideSaveFailure();
+  } else if (id == SAVE_FAILURE_QUIT_ID) {
+    _application.onQuitWithoutSaving();
+  }
+}
+
+void MainMenuWindow::showSaveFailure() {
+  _save_failure_shown = true;
+  // The buttons go: a click meant for the notice must not start anything else.
+  UiButton* buttons[] = {_choose_player_button, _instructions_button, _options_button, _new_game_button,
+                         _resume_button,        _high_scores_button,  _exit_button};
+  for (UiButton* button : buttons) {
+    button->highlight(false);
+    button->hide();
+  }
+  _save_failure_message->show();
+  _save_failure_back->show();
+  _save_failure_quit->show();
+}
+
+void MainMenuWindow::hideSaveFailure() {
+  _save_failure_shown = false;
+  _save_failure_message->hide();
+  _save_failure_back->hide();
+  _save_failure_quit->hide();
+  UiButton* buttons[] = {_choose_player_button, _instructions_button, _options_button, _new_game_button,
+                         _resume_button,        _high_scores_button,  _exit_button};
+  for (UiButton* button : buttons) button->show();
+  updateControlSensitivities();
 }

@@ -5,6 +5,7 @@
 
 class GphAnimatedTexture;
 class GphRect;
+class KeyFocus;
 class Profile;
 class TrendoraApplication;
 class UiButton;
@@ -20,8 +21,24 @@ class MainMenuWindow : public UiWindow {
   void setCurrentProfile(Profile* profile);
   // Resume is offered while the player has a saved game or a game runs.
   void updateControlSensitivities();
+  // The current player's saved game is on disk.
+  bool hasSavedGame() const;
   void buttonClick(int id) override;
   void keyPressed(char c) override;
+  void extendedKeyPressed(std_extended_key_type key) override;
+  void extendedKeyReleased(std_extended_key_type key) override;
+  void joystickFunctionPressed(std_joystick_function_type function) override;
+  const KeyFocus* getKeyFocus() const { return _key_focus; }
+  void textBoxClick(int id) override;
+
+  // The notice that Exit could not save the game: it takes the place of the
+  // menu's buttons and offers going back (Escape) or quitting anyway (Q).
+  void showSaveFailure();
+  void hideSaveFailure();
+  bool isSaveFailureShown() const { return _save_failure_shown; }
+  UiTextBox* getSaveFailureMessage() const { return _save_failure_message; }
+  UiTextBox* getSaveFailureBack() const { return _save_failure_back; }
+  UiTextBox* getSaveFailureQuit() const { return _save_failure_quit; }
 
   UiTextBox* getWelcomeBox() const { return _welcome_box; }
   UiButton* getChoosePlayerButton() const { return _choose_player_button; }
@@ -46,6 +63,11 @@ class MainMenuWindow : public UiWindow {
   UiButton* _resume_button = nullptr;
   UiButton* _high_scores_button = nullptr;
   UiButton* _exit_button = nullptr;
+  KeyFocus* _key_focus = nullptr;
+  UiTextBox* _save_failure_message = nullptr;
+  UiTextBox* _save_failure_back = nullptr;
+  UiTextBox* _save_failure_quit = nullptr;
+  bool _save_failure_shown = false;
 };
 
 #endif

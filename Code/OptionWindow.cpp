@@ -1,12 +1,15 @@
 #include "OptionWindow.h"
 
 #include "Options.h"
+#include "ScreenBoxTable.h"
 #include "ScreenBuilder.h"
 #include "SysAllocation.h"
 #include "TrendoraApplication.h"
+#include "TrendoraFont.h"
 #include "UiButton.h"
 #include "UiCheckBox.h"
 #include "UiSlider.h"
+#include "UiTextBox.h"
 
 namespace {
 const int CLOSE_BUTTON_ID = 2;
@@ -18,15 +21,25 @@ const int MUSIC_SLIDER_ID = 7;
 const int SOUND_SLIDER_ID = 8;
 const int VOICE_SLIDER_ID = 9;
 const int ADD_ON_BUTTON_ID = 10;
+const int WINDOW_SIZE_BOX_ID = 11;
+
+using namespace screen_table;
+const int SIZE = OPTIONS_CONTROL_HEIGHT;
+
+// Boxes and sliders are placed by their centre; the table has their corners.
+double controlCentreX(double x) { return dialogX(OPTIONS_WIDTH, x + SIZE / 2.0); }
+double controlCentreY(double y) { return dialogY(OPTIONS_HEIGHT, y + SIZE / 2.0); }
 
 UiCheckBox* createBox(AppBase& application, int id, double x, double y) {
   return SysAllocation::create<UiCheckBox>(application, id, "checkbox_empty.pcx", "checkbox_empty_lit.pcx",
-                                           "checkmark.pcx", x, y, -10, 32, 32);
+                                           "checkmark.pcx", controlCentreX(x), controlCentreY(y), -10, SIZE,
+                                           SIZE);
 }
 
 UiSlider* createSlider(AppBase& application, int id, double y) {
   return SysAllocation::create<UiSlider>(application, id, "slider_frame.pcx", "slider_frame_lit.pcx",
-                                         "slider_value.pcx", 400, y, -10, 256, 32, 6, 100, 0, 128);
+                                         "slider_value.pcx", 400, controlCentreY(y), -10, 256, SIZE, 6, 100,
+                                         0, 128);
 }
 
 void enableIf(UiControl* control, bool enabled) {
@@ -40,26 +53,33 @@ void enableIf(UiControl* control, bool enabled) {
 
 OptionWindow::OptionWindow(TrendoraApplication& application)
     : UiWindow(application, 1, true), _application(application) {
-  ScreenBuilder::attachBackground(*this, "optionsdialog.pcx", 0, 0, 512, 394, _background_texture,
-                                  _background);
+  ScreenBuilder::attachBackground(*this, "optionsdialog.pcx", 0, 0, OPTIONS_WIDTH, OPTIONS_HEIGHT,
+                                  _background_texture, _background);
   _close_button =
       ScreenBuilder::createSheetButton(application, CLOSE_BUTTON_ID, "profilebuttons.pcx",
                                        "profilebuttons.pcx", 0, 223, 76, 223, 76, 33, 362, 154, false);
-  _fullscreen_box = createBox(application, FULLSCREEN_BOX_ID, 185, 197);
-  _music_off_box = createBox(application, MUSIC_OFF_BOX_ID, 547, 356);
-  _sound_off_box = createBox(application, SOUND_OFF_BOX_ID, 547, 312);
-  _voices_off_box = createBox(application, VOICES_OFF_BOX_ID, 547, 268);
-  _music_slider = createSlider(application, MUSIC_SLIDER_ID, 356);
-  _sound_slider = createSlider(application, SOUND_SLIDER_ID, 312);
-  _voice_slider = createSlider(application, VOICE_SLIDER_ID, 268);
-  UiControl* controls[] = {_close_button,   _fullscreen_box, _music_off_box, _sound_off_box,
-                           _voices_off_box, _music_slider,   _sound_slider,  _voice_slider};
+  _fullscreen_box = createBox(application, FULLSCREEN_BOX_ID, OPTIONS_FULLSCREEN_X, OPTIONS_FULLSCREEN_Y);
+  _music_off_box = createBox(application, MUSIC_OFF_BOX_ID, OPTIONS_OFF_BOX_X, OPTIONS_SLIDER_Y[0]);
+  _sound_off_box = createBox(application, SOUND_OFF_BOX_ID, OPTIONS_OFF_BOX_X, OPTIONS_SLIDER_Y[1]);
+  _voices_off_box = createBox(application, VOICES_OFF_BOX_ID, OPTIONS_OFF_BOX_X, OPTIONS_SLIDER_Y[2]);
+  _music_slider = createSlider(application, MUSIC_SLIDER_ID, OPTIONS_SLIDER_Y[0]);
+  _sound_slider = createSlider(application, SOUND_SLIDER_ID, OPTIONS_SLIDER_Y[1]);
+  _voice_slider = createSlider(application, VOICE_SLIDER_ID, OPTIONS_SLIDER_Y[2]);
+  _font = SysAllocation::create<TrendoraFont>();
+  _window_size_box = SysAllocation::create<UiTextBox>(
+      application, WINDOW_SIZE_BOX_ID, "", "", dialogX(OPTIONS_WIDTH, centreX(OPTIONS_WINDOW_SIZE)),
+      dialogY(OPTIONS_HEIGHT, OPTIONS_WINDOW_SIZE.y + OPTIONS_WINDOW_SIZE.h / 2.0), -10,
+      OPTIONS_WINDOW_SIZE.w, OPTIONS_WINDOW_SIZE.h, _font, WindowSizeSetting::label(_window_size),
+      UiTextBox::UI_TEXT_JUSTIFY_CENTER, true);
+  UiControl* controls[] = {_close_button, _fullscreen_box, _music_off_box, _sound_off_box,  _voices_off_box,
+                           _music_slider, _sound_slider,   _voice_slider,  _window_size_box};
   for (UiControl* control : controls) addChild(control);
 }
 
 OptionWindow::~OptionWindow() {
   ScreenBuilder::deleteChildren(*this);
   ScreenBuilder::detachBackground(*this, _background_texture, _background);
+  delete _font;
 }
 
 void OptionWindow::setOptions(const Options& options) {
@@ -111,6 +131,17 @@ void OptionWindow::buttonClick(int id) {
   _close_button->highlight(false);
   if (_add_on_button != nullptr) _add_on_button->highlight(false);
   updateControlSensitivities();
+}
+
+void OptionWindow::textBoxClick(int id) {
+  if (id != WINDOW_SIZE_BOX_ID) return;
+  showWindowSize(WindowSizeSetting::next(_window_size));
+  _application.onWindowSizeChosen(_window_size);
+}
+
+void OptionWindow::showWindowSize(WindowSizeSetting::window_size_type size) {
+  _window_size = size;
+  _window_size_box->setText(WindowSizeSetting::label(size));
 }
 
 void OptionWindow::keyPressed(char c) {

@@ -2,6 +2,7 @@
 #define OPTION_WINDOW_H
 
 #include "UiWindow.h"
+#include "WindowSizeSetting.h"
 
 class GphAnimatedTexture;
 class GphRect;
@@ -10,6 +11,8 @@ class TrendoraApplication;
 class UiButton;
 class UiCheckBox;
 class UiSlider;
+class UiTextBox;
+class UiFont;
 
 // The options dialog over the main menu. Every change goes to the
 // application at once; the application writes the file when it closes.
@@ -23,6 +26,10 @@ class OptionWindow : public UiWindow {
   void checkBoxChanged(int id, bool checked) override;
   void sliderChanged(int id, int value) override;
   void buttonClick(int id) override;
+  // A click on the window size shows and picks the next one.
+  void textBoxClick(int id) override;
+  // Shows the window size without choosing it.
+  void showWindowSize(WindowSizeSetting::window_size_type size);
   void keyPressed(char c) override;
   void disallowFullscreen();
   void updateControlSensitivities();
@@ -35,6 +42,7 @@ class OptionWindow : public UiWindow {
   UiSlider* getMusicSlider() const { return _music_slider; }
   UiSlider* getSoundSlider() const { return _sound_slider; }
   UiSlider* getVoiceSlider() const { return _voice_slider; }
+  UiTextBox* getWindowSizeBox() const { return _window_size_box; }
 
  private:
   TrendoraApplication& _application;
@@ -48,6 +56,9 @@ class OptionWindow : public UiWindow {
   UiSlider* _music_slider = nullptr;
   UiSlider* _sound_slider = nullptr;
   UiSlider* _voice_slider = nullptr;
+  UiFont* _font = nullptr;
+  UiTextBox* _window_size_box = nullptr;
+  WindowSizeSetting::window_size_type _window_size = WindowSizeSetting::WINDOW_SIZE_1X;
   // This build has no add-on button; the slot stays null.
   UiButton* _add_on_button = nullptr;
   bool _fullscreen_disallowed = false;

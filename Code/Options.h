@@ -1,6 +1,7 @@
 #ifndef OPTIONS_H
 #define OPTIONS_H
 
+#include <optional>
 #include <string>
 
 // The player's settings and their file "game.dat" in the application
@@ -12,10 +13,18 @@ class Options {
   static const int LEADING_FILLER = 37;
   static const int TRAILING_FILLER = 53;
 
-  Options() {}
+  Options() : _fullscreen_this_start(_start_fullscreen) {}
 
-  bool isFullscreen() const { return _fullscreen; }
-  void setFullscreen(bool on) { _fullscreen = on; }
+  // Full screen or a window for this start only (from the command line): the
+  // options made afterwards show it, but the file keeps the player's setting
+  // until the player changes it.
+  static void setStartFullscreen(std::optional<bool> on) { _start_fullscreen = on; }
+
+  bool isFullscreen() const { return _fullscreen_this_start.value_or(_fullscreen); }
+  void setFullscreen(bool on) {
+    _fullscreen = on;
+    _fullscreen_this_start.reset();
+  }
   bool isSoundOn() const { return _sound_on; }
   void setSoundOn(bool on) { _sound_on = on; }
   bool isMusicOn() const { return _music_on; }
@@ -43,6 +52,8 @@ class Options {
   static std::string getPath();
 
  private:
+  static inline std::optional<bool> _start_fullscreen;
+  std::optional<bool> _fullscreen_this_start;
   bool _fullscreen = true;
   bool _sound_on = true;
   bool _music_on = true;

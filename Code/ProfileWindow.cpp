@@ -7,8 +7,10 @@
 #include <sstream>
 
 #include "AtomicFile.h"
+#include "ConfirmationWindow.h"
 #include "GameWindow.h"
 #include "Profile.h"
+#include "ScreenBoxTable.h"
 #include "ScreenBuilder.h"
 #include "SysAllocation.h"
 #include "SysLog.h"
@@ -17,6 +19,7 @@
 #include "TrendoraFont.h"
 #include "UiButton.h"
 #include "UiIcon.h"
+#include "UiText.h"
 #include "UiTextBox.h"
 
 int ProfileWindow::_next_profile_id = 0;
@@ -28,8 +31,12 @@ const int NEW_BUTTON_ID = 4;
 const int DELETE_BUTTON_ID = 5;
 const int RENAME_BUTTON_ID = 6;
 const int FIRST_NAME_BOX_ID = 7;
-const double FIRST_ROW_Y = 443.0;
-const double ROW_STEP = 40.0;
+const double FIRST_ROW_Y = screen_table::dialogY(
+    screen_table::PROFILE_HEIGHT, screen_table::PROFILE_ROWS_Y + screen_table::PROFILE_ROW_HEIGHT / 2.0);
+const double ROW_STEP = screen_table::PROFILE_ROW_HEIGHT;
+static_assert(ProfileWindow::MAX_PROFILES == screen_table::PROFILE_ROW_COUNT, "one name row per profile");
+const double NAME_ROWS_X =
+    screen_table::dialogX(screen_table::PROFILE_WIDTH, screen_table::PROFILE_ROWS_CENTRE_X);
 const double MARK_X = 215.0;
 const double MARK_START_Y = 445.0;
 // More profiles than anyone keeps; a larger count marks a damaged file.
@@ -64,8 +71,8 @@ std::string oneLine(const std::string& name) {
 ProfileWindow::ProfileWindow(TrendoraApplication& application)
     : UiWindow(application, 1, true), _application(application) {
   _font = SysAllocation::create<TrendoraFont>();
-  ScreenBuilder::attachBackground(*this, "profiledialog.pcx", 0, 0, 396, 448, _background_texture,
-                                  _background);
+  ScreenBuilder::attachBackground(*this, "profiledialog.pcx", 0, 0, screen_table::PROFILE_WIDTH,
+                                  screen_table::PROFILE_HEIGHT, _background_texture, _background);
   const char* sheet = "profilebuttons.pcx";
   _done_button = ScreenBuilder::createSheetButton(application, DONE_BUTTON_ID, sheet, sheet, 0, 223, 76, 223,
                                                   76, 33, 362, 125, false);
@@ -80,9 +87,9 @@ ProfileWindow::ProfileWindow(TrendoraApplication& application)
   addChild(_delete_button);
   addChild(_rename_button);
   for (int row = 0; row < MAX_PROFILES; ++row) {
-    _name_boxes[row] =
-        SysAllocation::create<UiTextBox>(application, FIRST_NAME_BOX_ID + row, "", "", 357, rowY(row + 1),
-                                         -10, 275, 40, _font, "", UiTextBox::UI_TEXT_JUSTIFY_CENTER, true);
+    _name_boxes[row] = SysAllocation::create<UiTextBox>(
+        application, FIRST_NAME_BOX_ID + row, "", "", NAME_ROWS_X, rowY(row + 1), -10,
+        screen_table::PROFILE_ROW_WIDTH, ROW_STEP, _font, "", UiTextBox::UI_TEXT_JUSTIFY_CENTER, true);
     _name_boxes[row]->setReadOnly(true);
     addChild(_name_boxes[row]);
   }
@@ -145,7 +152,12 @@ bool ProfileWindow::parseProfiles(const std::string& text) {
       break;
     }
     if (!name.empty() && name[name.size() - 1] == '\r') name.erase(name.size() - 1);
-    if (name.size() > static_cast<std::string::size_type>(MAX_NAME_LENGTH)) name.erase(MAX_NAME_LENGTH);
+    // A lone carriage return inside a name would end its line when written
+    // back; it is read as the writer makes it, a blank.
+    name = oneLine(name);
+    // Names are UTF-8; a name in another encoding is read as Latin-1, and a
+    // long one is cut between characters.
+    name = ui_text::truncate(ui_text::toUtf8(name), static_cast<std::size_t>(MAX_NAME_LENGTH));
     Profile* profile = SysAllocation::create<Profile>();
     profile->setName(name);
     profile->setNumber(static_cast<int>(i + 1));
@@ -156,6 +168,15 @@ bool ProfileWindow::parseProfiles(const std::string& text) {
   if (damaged) {
     for (Profile* profile : profiles) delete profile;
     return false;
+  }
+  // Only seven rows exist: a hidden player could be current or be deleted
+  // unseen. Their ids stay taken (below), so nobody inherits their games.
+  while (profiles.size() > static_cast<std::size_t>(MAX_PROFILES)) {
+    Profile* extra = profiles.back();
+    profiles.pop_back();
+    SYS_LOG("ERROR! Only " << MAX_PROFILES << " player profiles are kept; leaving out \"" << extra->getName()
+                           << "\" (id " << extra->getId() << ") from " << getPath());
+    delete extra;
   }
   _profiles = profiles;
   _current_number = static_cast<int>(current_number);
@@ -175,7 +196,12 @@ void ProfileWindow::readProfiles() {
   clearProfiles();
   std::string text;
   const int result = AtomicFile::read(path, text, MAX_FILE_SIZE);
-  if (result == -2 || (result == 0 && !parseProfiles(text))) {
+  _file_unreadable = result == AtomicFile::READ_FAILED;
+  _stored_text.clear();
+  if (_file_unreadable) {
+    SYS_LOG("ERROR! Cannot read player profiles from "
+            << path << "; playing with the default player and leaving the file alone");
+  } else if (result == AtomicFile::READ_REFUSED || (result == 0 && !parseProfiles(text))) {
     SYS_LOG("ERROR! Damaged player profiles in " << path << "; starting with the default player");
     clearProfiles();
   }
@@ -183,7 +209,7 @@ void ProfileWindow::readProfiles() {
     Profile* profile = SysAllocation::create<Profile>();
     profile->setNumber(1);
     profile->setName("Player 1");
-    profile->setId(_next_profile_id++);
+    profile->setId(takeNextProfileId());
     profile->setHasPlayedGame(false);
     _profiles.push_back(profile);
     _current_number = 1;
@@ -196,16 +222,49 @@ void ProfileWindow::readProfiles() {
   loadProfilesIntoWindow();
   selectProfile(_current_number);
   updateControlSensitivities();
+  if (result == 0) _stored_text = text;
+  storeChanges();
 }
 
-void ProfileWindow::writeProfiles() {
-  const std::string path = getPath();
-  SYS_LOG("Writing player profiles to: " << path);
+int ProfileWindow::takeNextProfileId() {
+  Profile probe;
+  for (;;) {
+    probe.setId(_next_profile_id);
+    const std::string saved_game = GameWindow::saveGamePath(&probe);
+    if (!SysSystem::doesFileExist(saved_game)) break;
+    // Someone else's game, left by a run that never stored its players.
+    SYS_LOG("ERROR! A saved game without a player is in the way: " << saved_game << "; skipping its id");
+    ++_next_profile_id;
+  }
+  return _next_profile_id++;
+}
+
+std::string ProfileWindow::encodeProfiles() const {
   std::ostringstream out;
   out << _next_profile_id << '\n' << _current_number << '\n' << _profiles.size() << '\n';
   for (const Profile* profile : _profiles)
     out << profile->getId() << '\n' << oneLine(profile->getName()) << '\n';
-  if (AtomicFile::write(path, out.str()) != 0) SYS_LOG("Failed to write player profiles to " << path);
+  return out.str();
+}
+
+void ProfileWindow::writeProfiles() {
+  const std::string path = getPath();
+  if (_file_unreadable) {
+    SYS_LOG("Not writing player profiles over the unreadable " << path);
+    return;
+  }
+  SYS_LOG("Writing player profiles to: " << path);
+  const std::string text = encodeProfiles();
+  if (AtomicFile::write(path, text) != 0) {
+    SYS_LOG("Failed to write player profiles to " << path);
+    return;
+  }
+  _stored_text = text;
+}
+
+void ProfileWindow::storeChanges() {
+  if (_file_unreadable || _profiles.empty() || encodeProfiles() == _stored_text) return;
+  writeProfiles();
 }
 
 void ProfileWindow::loadProfilesIntoWindow() {
@@ -291,7 +350,7 @@ void ProfileWindow::buttonClick(int id) {
         Profile* profile = SysAllocation::create<Profile>();
         _profiles.push_back(profile);
         profile->setNumber(static_cast<int>(_profiles.size()));
-        profile->setId(_next_profile_id++);
+        profile->setId(takeNextProfileId());
         profile->setHasPlayedGame(false);
         selectProfile(profile->getNumber());
         UiTextBox* box = getNameBox(profile->getNumber());
@@ -305,15 +364,27 @@ void ProfileWindow::buttonClick(int id) {
       break;
     case DELETE_BUTTON_ID: {
       // The last player stays: without one there is nobody to play or save for.
-      if (_profiles.size() < 2) break;
-      UiTextBox* box = getNameBox(_current_number);
-      if (box != nullptr) {
-        box->setText("");
-        box->setReadOnly(true);
-        // The row no longer edits anything.
-        box->setFocus(false);
-      }
-      deleteProfile(_current_number);
+      if (_profiles.size() < 2 || _current_profile == nullptr) break;
+      // The player and the saved game go for good: asked once, keeping is
+      // the default.
+      ConfirmationWindow* question = _application.getConfirmationWindow();
+      const int number = _current_number;
+      std::string asked = "Delete " + _current_profile->getName() + "?";
+      if (!question->fitsOnALine(asked)) asked = "Delete this player?";
+      question->ask(asked, "And the saved game too.", ConfirmationWindow::CONFIRM_DELETE, this,
+                    [this, number](bool confirmed) {
+                      if (!confirmed || number != _current_number || _profiles.size() < 2) return;
+                      UiTextBox* box = getNameBox(number);
+                      if (box != nullptr) {
+                        box->setText("");
+                        box->setReadOnly(true);
+                        // The row no longer edits anything.
+                        box->setFocus(false);
+                      }
+                      deleteProfile(number);
+                      updateControlSensitivities();
+                      storeChanges();
+                    });
       break;
     }
     case RENAME_BUTTON_ID: {
@@ -331,6 +402,7 @@ void ProfileWindow::buttonClick(int id) {
   UiButton* buttons[] = {_done_button, _new_button, _delete_button, _rename_button};
   for (UiButton* button : buttons) button->highlight(false);
   updateControlSensitivities();
+  storeChanges();
 }
 
 void ProfileWindow::textBoxClick(int id) {
@@ -338,6 +410,7 @@ void ProfileWindow::textBoxClick(int id) {
   if (id >= FIRST_NAME_BOX_ID && id < FIRST_NAME_BOX_ID + MAX_PROFILES)
     selectProfile(id - FIRST_NAME_BOX_ID + 1);
   updateControlSensitivities();
+  storeChanges();
 }
 
 void ProfileWindow::textBoxChanged(int id, const std::string& text) {
@@ -354,6 +427,7 @@ void ProfileWindow::textBoxChanged(int id, const std::string& text) {
     }
   }
   updateControlSensitivities();
+  storeChanges();
 }
 
 void ProfileWindow::keyPressed(char c) {

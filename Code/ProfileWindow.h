@@ -32,7 +32,12 @@ class ProfileWindow : public UiWindow {
   int getCurrentNumber() const { return _current_number; }
 
   void readProfiles();
+  // Never over a file that was there but could not be read.
   void writeProfiles();
+  // Writes the file when the players or the choice differ from what it holds,
+  // so that a crash loses nothing and no id is handed out twice.
+  void storeChanges();
+  bool isFileUnreadable() const { return _file_unreadable; }
   void loadProfilesIntoWindow();
   void selectProfile(int number);
   void deleteProfile(int number);
@@ -66,6 +71,10 @@ class ProfileWindow : public UiWindow {
   // The profiles as the file holds them; false (and nothing taken) when the
   // text is damaged.
   bool parseProfiles(const std::string& text);
+  // The file's text for the profiles as they are.
+  std::string encodeProfiles() const;
+  // The next id whose saved game is not on disk; ids past it are skipped for good.
+  static int takeNextProfileId();
 
   TrendoraApplication& _application;
   UiFont* _font = nullptr;
@@ -80,6 +89,9 @@ class ProfileWindow : public UiWindow {
   UiButton* _rename_button = nullptr;
   UiTextBox* _name_boxes[MAX_PROFILES] = {};
   int _current_number = 0;
+  bool _file_unreadable = false;
+  // What the file holds since this screen last wrote it.
+  std::string _stored_text;
 
   static int _next_profile_id;
 };

@@ -4,6 +4,7 @@
 
 #include "GphAnimatedTexture.h"
 #include "GphRect.h"
+#include "ScreenBoxTable.h"
 #include "ShpCoord.h"
 #include "SysAllocation.h"
 #include "UiButton.h"
@@ -25,6 +26,12 @@ void ScreenBuilder::attachBackground(UiWindow& window, const std::string& pictur
   ShpCoord centre(SCREEN_CENTRE_X, SCREEN_CENTRE_Y, SCREEN_DEPTH);
   background = SysAllocation::create<GphRect>(length, width, &centre, texture, true);
   window.setGraphic(background);
+}
+
+void ScreenBuilder::attachScreenBackground(UiWindow& window, const std::string& picture,
+                                           GphAnimatedTexture*& texture, GphRect*& background) {
+  attachBackground(window, picture, screen_table::SCREEN_LEFT_IN_SHEET, screen_table::SCREEN_BOTTOM_IN_SHEET,
+                   screen_table::SCREEN_WIDTH, screen_table::SCREEN_HEIGHT, texture, background);
 }
 
 void ScreenBuilder::detachBackground(UiWindow& window, GphAnimatedTexture*& texture, GphRect*& background) {

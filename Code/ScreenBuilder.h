@@ -20,6 +20,9 @@ class ScreenBuilder {
   // opaque background. The rectangle owns the texture.
   static void attachBackground(UiWindow& window, const std::string& picture, int left, int bottom, int length,
                                int width, GphAnimatedTexture*& texture, GphRect*& background);
+  // The same for a full-screen picture, which holds the screen in a square sheet.
+  static void attachScreenBackground(UiWindow& window, const std::string& picture,
+                                     GphAnimatedTexture*& texture, GphRect*& background);
   // Detaches and deletes what attachBackground made.
   static void detachBackground(UiWindow& window, GphAnimatedTexture*& texture, GphRect*& background);
 

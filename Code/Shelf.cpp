@@ -69,7 +69,7 @@ int Shelf::write(std::ofstream& out) const {
   return 0;
 }
 
-int Shelf::read(std::ifstream& in) {
+int Shelf::read(std::istream& in) {
   clear(true);
   int present = in.get();
   if (present == std::char_traits<char>::eof()) return -1;

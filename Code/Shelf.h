@@ -24,12 +24,15 @@ class Shelf {
   bool containsItem() const;
   void clear(bool delete_item);
   bool contains(double x, double y) const;
+  // The top-left corner.
+  double getLeft() const { return _x; }
+  double getTop() const { return _y; }
   void renderContents();
 
   // Shelf record: a presence byte and the item record. Both return 0; read
   // returns -1 when the record ends early and leaves the shelf empty.
   int write(std::ofstream& out) const;
-  int read(std::ifstream& in);
+  int read(std::istream& in);
 
  private:
   Item* _item;

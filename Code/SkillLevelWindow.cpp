@@ -1,6 +1,9 @@
 #include "SkillLevelWindow.h"
 
+#include "KeyFocus.h"
+#include "ScreenBoxTable.h"
 #include "ScreenBuilder.h"
+#include "SysAllocation.h"
 #include "TrendoraApplication.h"
 #include "UiButton.h"
 
@@ -13,19 +16,28 @@ const char* SHEET = "skillbuttons.pcx";
 
 SkillLevelWindow::SkillLevelWindow(TrendoraApplication& application)
     : UiWindow(application, 1, true), _application(application) {
-  ScreenBuilder::attachBackground(*this, "skilldialog.pcx", 0, 0, 256, 175, _background_texture, _background);
-  _easy_button = ScreenBuilder::createSheetButton(application, EASY_BUTTON_ID, SHEET, SHEET, 0, 95, 76, 95,
-                                                  76, 33, 279, 250, false);
-  _medium_button = ScreenBuilder::createSheetButton(application, MEDIUM_BUTTON_ID, SHEET, SHEET, 0, 62, 76,
-                                                    62, 76, 33, 362, 250, false);
-  _hard_button = ScreenBuilder::createSheetButton(application, HARD_BUTTON_ID, SHEET, SHEET, 0, 29, 76, 29,
-                                                  76, 33, 445, 250, false);
+  using screen_table::SKILL_BUTTONS_X;
+  using screen_table::SKILL_WIDTH;
+  ScreenBuilder::attachBackground(*this, "skilldialog.pcx", 0, 0, SKILL_WIDTH, screen_table::SKILL_HEIGHT,
+                                  _background_texture, _background);
+  _easy_button =
+      ScreenBuilder::createSheetButton(application, EASY_BUTTON_ID, SHEET, SHEET, 0, 95, 76, 95, 76, 33,
+                                       screen_table::dialogX(SKILL_WIDTH, SKILL_BUTTONS_X[0]), 250, false);
+  _medium_button =
+      ScreenBuilder::createSheetButton(application, MEDIUM_BUTTON_ID, SHEET, SHEET, 0, 62, 76, 62, 76, 33,
+                                       screen_table::dialogX(SKILL_WIDTH, SKILL_BUTTONS_X[1]), 250, false);
+  _hard_button =
+      ScreenBuilder::createSheetButton(application, HARD_BUTTON_ID, SHEET, SHEET, 0, 29, 76, 29, 76, 33,
+                                       screen_table::dialogX(SKILL_WIDTH, SKILL_BUTTONS_X[2]), 250, false);
   addChild(_easy_button);
   addChild(_medium_button);
   addChild(_hard_button);
+  _key_focus =
+      SysAllocation::create<KeyFocus>(std::vector<UiButton*>{_easy_button, _medium_button, _hard_button}, 0);
 }
 
 SkillLevelWindow::~SkillLevelWindow() {
+  delete _key_focus;
   ScreenBuilder::deleteChildren(*this);
   ScreenBuilder::detachBackground(*this, _background_texture, _background);
 }
@@ -41,5 +53,33 @@ void SkillLevelWindow::buttonClick(int id) {
 }
 
 void SkillLevelWindow::keyPressed(char c) {
-  if (c == 27) _application.onSkillLevelWindowClosed();
+  if (c == 27) {
+    _key_focus->clear();
+    _application.onSkillLevelWindowClosed();
+    return;
+  }
+  if (c == 13 || c == ' ') {
+    const int id = _key_focus->activate();
+    if (id >= 0) {
+      _key_focus->clear();
+      buttonClick(id);
+    }
+    return;
+  }
+}
+
+void SkillLevelWindow::extendedKeyPressed(std_extended_key_type key) { _key_focus->extendedKeyPressed(key); }
+
+void SkillLevelWindow::extendedKeyReleased(std_extended_key_type key) {
+  _key_focus->extendedKeyReleased(key);
+}
+
+void SkillLevelWindow::joystickFunctionPressed(std_joystick_function_type function) {
+  int step = 0;
+  char key = 0;
+  if (!KeyFocus::padAsKeys(function, step, key)) return;
+  if (step != 0)
+    extendedKeyPressed(step < 0 ? STD_KEY_LEFT : STD_KEY_RIGHT);
+  else
+    keyPressed(key);
 }

@@ -5,6 +5,7 @@
 
 class GphAnimatedTexture;
 class GphRect;
+class KeyFocus;
 class TrendoraApplication;
 class UiButton;
 
@@ -16,6 +17,10 @@ class SkillLevelWindow : public UiWindow {
 
   void buttonClick(int id) override;
   void keyPressed(char c) override;
+  void extendedKeyPressed(std_extended_key_type key) override;
+  void extendedKeyReleased(std_extended_key_type key) override;
+  void joystickFunctionPressed(std_joystick_function_type function) override;
+  const KeyFocus* getKeyFocus() const { return _key_focus; }
 
   UiButton* getEasyButton() const { return _easy_button; }
   UiButton* getMediumButton() const { return _medium_button; }
@@ -28,6 +33,7 @@ class SkillLevelWindow : public UiWindow {
   UiButton* _easy_button = nullptr;
   UiButton* _medium_button = nullptr;
   UiButton* _hard_button = nullptr;
+  KeyFocus* _key_focus = nullptr;
 };
 
 #endif

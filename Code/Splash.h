@@ -13,6 +13,9 @@ class Splash : public GphParticleSystem {
 
   // Moves every drop and deletes those that have shrunk away.
   void updateParticles(double elapsed_seconds) override;
+  // Draws every drop in as few batches as their pictures allow: one matrix,
+  // and one run of triangles per stretch of drops on the same texture.
+  int render() override;
   bool isDone() const { return getNumberOfParticles() == 0; }
 };
 

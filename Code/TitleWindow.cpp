@@ -11,7 +11,7 @@ const int CONTINUE_BUTTON_ID = 2;
 
 TitleWindow::TitleWindow(TrendoraApplication& application)
     : UiWindow(application, 1, true), _application(application) {
-  ScreenBuilder::attachBackground(*this, "title.pcx", 112, 212, 800, 600, _background_texture, _background);
+  ScreenBuilder::attachScreenBackground(*this, "title.pcx", _background_texture, _background);
   _continue_button =
       SysAllocation::create<UiButton>(application, CONTINUE_BUTTON_ID, "title_continue_button.pcx",
                                       "title_continue_button_lit.pcx", 400, 190, -10, 256, 128, false);

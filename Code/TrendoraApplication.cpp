@@ -1,13 +1,24 @@
 #include "TrendoraApplication.h"
 
+#include <dirent.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
+#include <iostream>
 
+#include "AtomicFile.h"
+#include "ConfirmationWindow.h"
 #include "DownloadWindow.h"
 #include "GameWindow.h"
 #include "GphCamera.h"
+#include "GphPreloader.h"
 #include "GphWindow.h"
+#include "GphWindowX11.h"
 #include "HighScoreWindow.h"
+#include "Jukebox.h"
 #include "MainMenuWindow.h"
 #include "OptionWindow.h"
 #include "Options.h"
@@ -16,20 +27,26 @@
 #include "ShpCoord.h"
 #include "SkillLevelWindow.h"
 #include "SndManager.h"
+#include "SndSoundEffect.h"
 #include "SysAllocation.h"
 #include "SysLog.h"
+#include "SysSystem.h"
 #include "TitleWindow.h"
 #include "TutorialWindow.h"
 
 namespace {
 const int SOUND_CHANNELS = 16;
-}
+// How dark what lies behind a dialog becomes.
+const float DIALOG_SHADE = 0.45f;
+}  // namespace
 
 TrendoraApplication::TrendoraApplication() {}
 
 TrendoraApplication::~TrendoraApplication() {
   setActiveWindow(nullptr);
   // The profile and high-score screens write their files as they are deleted.
+  delete _confirmation_window;
+  _confirmation_window = nullptr;
   delete _download_window;
   delete _profile_window;
   delete _high_score_window;
@@ -64,6 +81,7 @@ void TrendoraApplication::moveCameraHome() {
 }
 
 void TrendoraApplication::processInitialize() {
+  removeStaleTemporaries();
   std::srand(static_cast<unsigned int>(std::time(nullptr)));
   _options = SysAllocation::create<Options>();
   _options->read();
@@ -78,10 +96,14 @@ void TrendoraApplication::processInitialize() {
   }
   if (_application_window == nullptr) return;
   _application_window->setWindowTitle("Trendora Boutique");
+  // The picture's own size needs no second mode change at start.
+  if (_window_size.read() == 0 && _window_size.get() != WindowSizeSetting::WINDOW_SIZE_1X) applyWindowSize();
   moveCameraHome();
+  preloadPictures();
 
   _sound_manager = SysAllocation::create<SndManager>();
   _sound_manager->initialize(SOUND_CHANNELS);
+  preloadSounds();
 
   // The title is on the screen while everything else loads.
   _title_window = SysAllocation::create<TitleWindow>(*this);
@@ -108,7 +130,41 @@ void TrendoraApplication::processInitialize() {
   _game_window->setVoiceVolume(_options->getVoiceVolume());
 
   _title_window->ready();
+  // Whatever no screen asked for is not kept.
+  GphPreloader::finish();
+  // The pictures are on the graphics card now; their freed decode buffers
+  // go back to the system instead of staying resident.
+  malloc_trim(0);
   SYS_LOG("Initialized.");
+}
+
+void TrendoraApplication::preloadPictures() {
+  // Every picture of the game is loaded before the menu; the title's come
+  // first so that the main thread finds them done (or takes them itself).
+  const std::string folder = SysSystem::instance()->getResourcePath() + "Textures/";
+  std::vector<std::string> first, rest;
+  if (DIR* listing = opendir(folder.c_str())) {
+    while (const dirent* entry = readdir(listing)) {
+      const std::string name = entry->d_name;
+      if (name.size() < 5 || name[0] == '.') continue;
+      const std::string extension = name.substr(name.size() - 4);
+      if (extension != ".pcx" && extension != ".png") continue;
+      (name.compare(0, 5, "title") == 0 ? first : rest).push_back(folder + name);
+    }
+    closedir(listing);
+  }
+  std::sort(rest.begin(), rest.end());
+  first.insert(first.end(), rest.begin(), rest.end());
+  GphPreloader::start(first);
+}
+
+void TrendoraApplication::preloadSounds() {
+  // The controls' sounds are asked for first (the title's button), the
+  // play screen's at once after; the voice lines play only later in a game.
+  std::vector<std::string> files = {"menu_item_click1.ogg", "menu_item_rollover.ogg", "cash_register.ogg"};
+  const std::vector<std::string> jukebox = Jukebox::soundFiles();
+  files.insert(files.end(), jukebox.begin(), jukebox.end());
+  SndSoundEffect::preload(files);
 }
 
 bool TrendoraApplication::isDialog(const UiWindow* window) const {
@@ -119,16 +175,45 @@ bool TrendoraApplication::isDialog(const UiWindow* window) const {
 void TrendoraApplication::processEventLoop(unsigned int ms) {
   if (_application_window == nullptr) return;
   UiWindow* active = getActiveWindow();
+  // An explicit redraw (0 ms), an event or a change due within this step
+  // draws; a picture that stays as it was is not drawn again.
+  bool draw = ms == 0 || redrawsEveryFrame() || millisecondsUntilChange() <= ms;
+  if (takeFrameRequest()) draw = true;
   if (active != nullptr) active->refresh(ms);
-  // refresh may have moved to another screen; draw the one now active.
+  // refresh may have moved to another screen or started an animation; draw
+  // the screen now active.
   active = getActiveWindow();
+  if (takeFrameRequest() || millisecondsUntilChange() == 0) draw = true;
+  if (!draw || (!isApplicationVisible() && !redrawsEveryFrame())) return;
   _application_window->clearScreen();
-  if (isDialog(active) && _main_menu_window != nullptr) _main_menu_window->render();
+  // A dialog sits on the dimmed menu; a question on the dimmed screen that
+  // asked it (and on the menu, when a dialog asked).
+  UiWindow* asking =
+      active != nullptr && active == _confirmation_window ? _confirmation_window->getBehind() : nullptr;
+  UiWindow* under = asking != nullptr ? asking : active;
+  if (isDialog(under) && _main_menu_window != nullptr) _main_menu_window->render();
+  if (asking != nullptr) asking->render();
+  if (asking != nullptr || (isDialog(active) && _main_menu_window != nullptr))
+    _application_window->shadeScreen(DIALOG_SHADE);
   if (active != nullptr) active->render();
   _application_window->flip();
 }
 
 void TrendoraApplication::activate(UiWindow* window) { setActiveWindow(window); }
+
+ConfirmationWindow* TrendoraApplication::getConfirmationWindow() {
+  if (_confirmation_window == nullptr)
+    _confirmation_window = SysAllocation::create<ConfirmationWindow>(*this);
+  return _confirmation_window;
+}
+
+unsigned int TrendoraApplication::millisecondsUntilChange() const {
+  const UiWindow* active = getActiveWindow();
+  unsigned int due = active != nullptr ? active->millisecondsUntilChange() : NO_CHANGE_DUE;
+  if (isDialog(active) && _main_menu_window != nullptr)
+    due = std::min(due, _main_menu_window->millisecondsUntilChange());
+  return due;
+}
 
 bool TrendoraApplication::isGameInProgress() const {
   return _game_window != nullptr && _game_window->isGameInProgress();
@@ -154,6 +239,27 @@ void TrendoraApplication::onFullscreenToggled(bool on) {
     if (_option_window != nullptr && _options != nullptr) _option_window->setOptions(*_options);
   }
   moveCameraHome();
+  requestFrame();
+}
+
+void TrendoraApplication::onWindowSizeChosen(WindowSizeSetting::window_size_type size) {
+  _window_size.set(size);
+  _window_size.write();
+  applyWindowSize();
+  requestFrame();
+}
+
+void TrendoraApplication::applyWindowSize() {
+  if (_application_window == nullptr) return;
+  int screen_width = 0, screen_height = 0;
+  GphWindowX11::getScreenSize(screen_width, screen_height);
+  int width = 0, height = 0;
+  WindowSizeSetting::pixelSize(_window_size.get(), screen_width, screen_height, width, height);
+  SYS_LOG("Window size " << width << "x" << height << " on a " << screen_width << "x" << screen_height
+                         << " screen");
+  if (_application_window->resize(width, height) != 0) {
+    SYS_LOG("ERROR! The window could not take the size " << width << "x" << height);
+  }
 }
 
 void TrendoraApplication::onMusicToggled(bool on) {
@@ -211,6 +317,7 @@ void TrendoraApplication::onViewInstructions() {
 
 void TrendoraApplication::onChooseOptions() {
   _option_window->setOptions(*_options);
+  _option_window->showWindowSize(_window_size.get());
   activate(_option_window);
 }
 
@@ -231,9 +338,49 @@ void TrendoraApplication::onResumeSavedGame() {
 void TrendoraApplication::onViewHighScores() { activate(_high_score_window); }
 
 void TrendoraApplication::onExit() {
-  if (isGameInProgress() && _game_window->saveGame(_current_profile) != 0)
-    SYS_LOG("ERROR! The game in progress could not be saved");
+  if (isGameInProgress() && _game_window->saveGame(_current_profile) != 0) {
+    reportUnsavedGame();
+    // Quitting now would lose the game: the player decides.
+    _main_menu_window->showSaveFailure();
+    return;
+  }
+  _exit_save_settled = true;
   postQuitMessage();
+}
+
+void TrendoraApplication::onQuitWithoutSaving() {
+  SYS_LOG("Quitting without saving the game in progress");
+  _exit_save_settled = true;
+  postQuitMessage();
+}
+
+void TrendoraApplication::processShutdown() {
+  if (!isQuitRequested() || _exit_save_settled) return;
+  _exit_save_settled = true;
+  if (isGameInProgress() && _game_window->saveGame(_current_profile) != 0) reportUnsavedGame();
+}
+
+void TrendoraApplication::reportUnsavedGame() {
+  SYS_LOG("ERROR! The game in progress could not be saved");
+  if (!game_log_file.good())
+    std::cerr
+        << "Trendora Boutique: the game in progress could not be saved, and the log cannot be written\n";
+}
+
+bool TrendoraApplication::isOwnDataFile(const std::string& name) {
+  if (name == "game.dat" || name == "profiles.dat" || name == "highscores.dat") return true;
+  // save<id>.dat
+  const std::string prefix = "save", suffix = ".dat";
+  if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return false;
+  for (std::size_t i = prefix.size(); i < name.size() - suffix.size(); ++i)
+    if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
+  return true;
+}
+
+int TrendoraApplication::removeStaleTemporaries() {
+  return AtomicFile::removeStaleTemporaries(SysSystem::instance()->getApplicationDirectory(), isOwnDataFile);
 }
 
 void TrendoraApplication::onStartNewGame(tr_skill_level_type skill) {

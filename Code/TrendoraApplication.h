@@ -1,9 +1,13 @@
 #ifndef TRENDORA_APPLICATION_H
 #define TRENDORA_APPLICATION_H
 
+#include <string>
+
 #include "AppBase.h"
 #include "TrendoraTypes.h"
+#include "WindowSizeSetting.h"
 
+class ConfirmationWindow;
 class DownloadWindow;
 class GameWindow;
 class HighScoreWindow;
@@ -29,7 +33,11 @@ class TrendoraApplication : public AppBase {
 
   void processInitialize() override;
   void processEventLoop(unsigned int ms) override;
-  void processShutdown() override {}
+  // After a window close, SIGTERM or SIGINT (any orderly quit) the game in
+  // progress is saved as Exit saves it; not after an escaped exception.
+  void processShutdown() override;
+  // The active screen's next timed change (with the menu under a dialog).
+  unsigned int millisecondsUntilChange() const override;
 
   Options* getOptions() const { return _options; }
   virtual bool isGameInProgress() const;
@@ -40,6 +48,10 @@ class TrendoraApplication : public AppBase {
 
   // Option changes, applied at once.
   virtual void onFullscreenToggled(bool on);
+  // The player picked another window size: kept at once, and the window
+  // takes it (when full screen, on going back to a window).
+  virtual void onWindowSizeChosen(WindowSizeSetting::window_size_type size);
+  WindowSizeSetting::window_size_type getWindowSize() const { return _window_size.get(); }
   virtual void onMusicToggled(bool on);
   virtual void onSoundToggled(bool on);
   virtual void onVoiceToggled(bool on);
@@ -55,7 +67,11 @@ class TrendoraApplication : public AppBase {
   virtual void onStartNewGame();
   virtual void onResumeSavedGame();
   virtual void onViewHighScores();
+  // Saves a game in progress and quits; when the save fails the main menu
+  // tells the player and the game goes on until they choose.
   virtual void onExit();
+  // The player quits although the game could not be saved.
+  virtual void onQuitWithoutSaving();
   virtual void onStartNewGame(tr_skill_level_type skill);
   virtual void onSkillLevelWindowClosed();
   virtual void onInstructionScreenClosed(bool startGame);
@@ -79,8 +95,24 @@ class TrendoraApplication : public AppBase {
   ProfileWindow* getProfileWindow() const { return _profile_window; }
   HighScoreWindow* getHighScoreWindow() const { return _high_score_window; }
   DownloadWindow* getDownloadWindow() const { return _download_window; }
+  // The question screens ask before a step that cannot be undone; built on
+  // first use.
+  ConfirmationWindow* getConfirmationWindow();
+
+  // The files the game writes in the per-user folder (and so whose stale
+  // temporaries it may remove).
+  static bool isOwnDataFile(const std::string& name);
+  // Removes what interrupted saves left behind; how many files went.
+  static int removeStaleTemporaries();
+  // Logs that the game in progress could not be saved; when the log cannot
+  // take the line either, says it on standard error.
+  static void reportUnsavedGame();
 
  private:
+  // Starts decoding every picture of the game, on worker threads.
+  static void preloadPictures();
+  // Starts decoding every sound the screens load, on worker threads.
+  static void preloadSounds();
   TrendoraApplication(const TrendoraApplication&) = delete;
   TrendoraApplication& operator=(const TrendoraApplication&) = delete;
 
@@ -89,10 +121,13 @@ class TrendoraApplication : public AppBase {
   // True for the dialogs drawn over the main menu.
   bool isDialog(const UiWindow* window) const;
   void moveCameraHome();
+  // Gives the window the chosen size on this screen.
+  void applyWindowSize();
 
   SndManager* _sound_manager = nullptr;
   Profile* _current_profile = nullptr;
   Options* _options = nullptr;
+  WindowSizeSetting _window_size;
   TitleWindow* _title_window = nullptr;
   MainMenuWindow* _main_menu_window = nullptr;
   OptionWindow* _option_window = nullptr;
@@ -102,6 +137,9 @@ class TrendoraApplication : public AppBase {
   ProfileWindow* _profile_window = nullptr;
   HighScoreWindow* _high_score_window = nullptr;
   DownloadWindow* _download_window = nullptr;
+  // The way out already saved the game (or the player gave it up).
+  bool _exit_save_settled = false;
+  ConfirmationWindow* _confirmation_window = nullptr;
 };
 
 #endif

@@ -9,12 +9,15 @@ namespace {
 const int BACK_BUTTON_ID = 2;
 const int MENU_BUTTON_ID = 3;
 const int PLAY_BUTTON_ID = 4;
+const int CREDITS_BUTTON_ID = 5;
+const int RULES_BUTTON_ID = 6;
+const char* const RULES_PAGE = "instructions.pcx";
+const char* const CREDITS_PAGE = "credits.pcx";
 }  // namespace
 
 TutorialWindow::TutorialWindow(TrendoraApplication& application)
     : UiWindow(application, 1, true), _application(application) {
-  ScreenBuilder::attachBackground(*this, "instructions.pcx", 112, 212, 800, 600, _background_texture,
-                                  _background);
+  ScreenBuilder::attachScreenBackground(*this, RULES_PAGE, _background_texture, _background);
   _back_button =
       ScreenBuilder::createSheetButton(application, BACK_BUTTON_ID, "returntomainmenubutton.pcx",
                                        "returntomainmenubutton.pcx", 0, 95, 0, 62, 172, 33, 384, 52, false);
@@ -22,9 +25,15 @@ TutorialWindow::TutorialWindow(TrendoraApplication& application)
                                                   "playbutton.pcx", 0, 95, 0, 62, 172, 33, 384, 52, false);
   _menu_button = SysAllocation::create<UiButton>(application, MENU_BUTTON_ID, "menubutton.png",
                                                  "menubutton_lit.png", 92, 30, -10, 128, 64, true);
+  _credits_button = SysAllocation::create<UiButton>(application, CREDITS_BUTTON_ID, "creditsbutton.png",
+                                                    "creditsbutton_lit.png", 708, 30, -10, 128, 64, true);
+  _rules_button = SysAllocation::create<UiButton>(application, RULES_BUTTON_ID, "rulesbutton.png",
+                                                  "rulesbutton_lit.png", 708, 30, -10, 128, 64, true);
   addChild(_back_button);
   addChild(_play_button);
   addChild(_menu_button);
+  addChild(_credits_button);
+  addChild(_rules_button);
   initialize(false);
 }
 
@@ -33,8 +42,27 @@ TutorialWindow::~TutorialWindow() {
   ScreenBuilder::detachBackground(*this, _background_texture, _background);
 }
 
+void TutorialWindow::showPage(bool credits) {
+  if (credits != _shows_credits) {
+    ScreenBuilder::detachBackground(*this, _background_texture, _background);
+    ScreenBuilder::attachScreenBackground(*this, credits ? CREDITS_PAGE : RULES_PAGE, _background_texture,
+                                          _background);
+    _shows_credits = credits;
+  }
+  _credits_button->highlight(false);
+  _rules_button->highlight(false);
+  if (credits) {
+    _credits_button->hide();
+    _rules_button->show();
+  } else {
+    _rules_button->hide();
+    _credits_button->show();
+  }
+}
+
 void TutorialWindow::initialize(bool startsGame) {
   _starts_game = startsGame;
+  showPage(false);
   if (startsGame) {
     _back_button->hide();
     _play_button->show();
@@ -48,6 +76,7 @@ void TutorialWindow::buttonClick(int id) {
   _back_button->highlight(false);
   _play_button->highlight(false);
   _menu_button->highlight(false);
+  if (id == CREDITS_BUTTON_ID || id == RULES_BUTTON_ID) showPage(id == CREDITS_BUTTON_ID);
   if (id == MENU_BUTTON_ID) _application.onInstructionScreenClosed(false);
   if (id == BACK_BUTTON_ID || id == PLAY_BUTTON_ID) _application.onInstructionScreenClosed(_starts_game);
 }

@@ -27,6 +27,9 @@ class TutorialWindow : public UiWindow {
   UiButton* getBackButton() const { return _back_button; }
   UiButton* getPlayButton() const { return _play_button; }
   UiButton* getMenuButton() const { return _menu_button; }
+  UiButton* getCreditsButton() const { return _credits_button; }
+  UiButton* getRulesButton() const { return _rules_button; }
+  bool showsCredits() const { return _shows_credits; }
 
  private:
   TrendoraApplication& _application;
@@ -35,6 +38,12 @@ class TutorialWindow : public UiWindow {
   UiButton* _back_button = nullptr;
   UiButton* _play_button = nullptr;
   UiButton* _menu_button = nullptr;
+  UiButton* _credits_button = nullptr;
+  UiButton* _rules_button = nullptr;
+  bool _shows_credits = false;
+
+  // The rules page or the credits page.
+  void showPage(bool credits);
   bool _starts_game = false;
   tr_skill_level_type _skill_level = TR_SKILL_EASY;
 };

@@ -6,6 +6,7 @@
 
 #include "Bleach.h"
 #include "Clothing.h"
+#include "ClothingSheetTable.h"
 #include "CreditCard.h"
 #include "GiftBox.h"
 #include "Scissors.h"
@@ -17,130 +18,21 @@ Wardrobe* Wardrobe::_this = nullptr;
 
 namespace {
 
-enum item_class { CLOTHING, BLEACH, SCISSORS, CREDIT_CARD, GIFT_BOX };
-enum colour_rule { NO_COLOURS, COLOUR_OF_INDEX, FLOPPY_HAT_COLOURS, CROP_TOP_COLOURS, SUMMER_HAT_COLOURS };
+using clothing_table::sheet_type;
+static_assert(clothing_table::WHITE == TR_COLOR_WHITE, "the sheet table and the game agree on white");
 
-// One image sheet: every piece of a sheet shares kind, size, offsets and
-// start position. Pictures lie in rows: with a row length, row r holds the
-// indices from r * row_length on, at row_y[r]; without one, a single row at
-// row_y[0]. Columns advance by `step` from x0; a packed sheet leaves no gap
-// for its missing index.
-struct Sheet {
-  const char* name;
-  const char* file;
-  item_class item;
-  int kind;
-  int last_index;
-  bool without_index_5;
-  int x0, step, row_length;
-  int row_y[3];
-  bool packed;
-  int width, height;
-  int x_offset, y_offset;
-  int start_x, start_y;
-  colour_rule colours;
-};
-
-const Sheet SHEETS[] = {
-    // clang-format off
-    // name, file, item, kind, last_index, without_index_5, x0, step, row_length, row_y,
-    //   packed, width, height, x_offset, y_offset, start_x, start_y, colours
-    {"baseball_caps",    "baseball_caps.png",    CLOTHING,    TR_HAT,     17, false, 0, 44, 0, {0},
-     false, 44, 27, 32, 3,   210, 557, COLOUR_OF_INDEX},
-    {"floppyhats",       "floppyhats.png",       CLOTHING,    TR_HAT,     13, false, 0, 73, 7, {0, 43},
-     false, 73, 43, 11, 9,   195, 565, FLOPPY_HAT_COLOURS},
-    {"headbands",        "headbands.png",        CLOTHING,    TR_HAT,     17, false, 0, 31, 0, {7},
-     false, 31, 25, 38, 11,  217, 555, COLOUR_OF_INDEX},
-    {"pebblebeach_hats", "pebblebeach_hats.png", CLOTHING,    TR_HAT,     17, true,  0, 79, 6, {0, 42, 84},
-     false, 79, 42, 11, 6,   193, 564, COLOUR_OF_INDEX},
-    {"summerhats",       "summerhats.png",       CLOTHING,    TR_HAT,     11, false, 0, 79, 0, {0},
-     false, 79, 49, 5,  9,   193, 568, SUMMER_HAT_COLOURS},
-    {"croptops",         "croptops.png",         CLOTHING,    TR_TOP,     25, false, 0, 39, 0, {0},
-     false, 39, 37, 30, 61,  212, 558, CROP_TOP_COLOURS},
-    {"golfshirts",       "golfshirts.png",       CLOTHING,    TR_TOP,     17, false, 0, 38, 0, {0},
-     false, 38, 53, 31, 55,  212, 571, COLOUR_OF_INDEX},
-    {"shirts1",          "shirts1.png",          CLOTHING,    TR_TOP,     17, false, 1, 37, 0, {17},
-     false, 37, 47, 32, 61,  214, 566, COLOUR_OF_INDEX},
-    {"shelltops",        "shelltops.png",        CLOTHING,    TR_TOP,     17, false, 0, 29, 0, {0},
-     false, 29, 53, 40, 55,  217, 571, COLOUR_OF_INDEX},
-    {"tanktops",         "tanktops.png",         CLOTHING,    TR_TOP,     17, true,  0, 29, 0, {0},
-     true,  29, 36, 40, 62,  217, 561, COLOUR_OF_INDEX},
-    {"capri_pants",      "capri_pants.png",      CLOTHING,    TR_BOTTOM,  17, false, 0, 42, 0, {2},
-     false, 42, 62, 28, 103, 211, 573, COLOUR_OF_INDEX},
-    {"medskirts",        "medskirts.png",        CLOTHING,    TR_BOTTOM,  17, false, 0, 37, 0, {0},
-     false, 37, 41, 32, 103, 213, 564, COLOUR_OF_INDEX},
-    {"longskirts",       "longskirts.png",       CLOTHING,    TR_BOTTOM,  17, false, 0, 48, 0, {0},
-     false, 48, 75, 25, 103, 208, 580, COLOUR_OF_INDEX},
-    {"pants",            "pants.png",            CLOTHING,    TR_BOTTOM,  17, false, 0, 48, 0, {0},
-     false, 48, 75, 24, 103, 208, 580, COLOUR_OF_INDEX},
-    {"shorts",           "shorts.png",           CLOTHING,    TR_BOTTOM,  17, false, 0, 36, 0, {0},
-     false, 36, 41, 32, 103, 213, 564, COLOUR_OF_INDEX},
-    {"sweats",           "sweats.png",           CLOTHING,    TR_BOTTOM,  17, true,  0, 54, 0, {0},
-     false, 54, 77, 22, 103, 206, 580, COLOUR_OF_INDEX},
-    {"boots",            "boots.png",            CLOTHING,    TR_SHOES,   17, true,  0, 70, 7, {0, 42, 84},
-     false, 70, 42, 18, 162, 196, 565, COLOUR_OF_INDEX},
-    {"sandals",          "sandals.png",          CLOTHING,    TR_SHOES,   17, true,  0, 71, 7, {0, 26, 52},
-     false, 71, 26, 17, 178, 196, 557, COLOUR_OF_INDEX},
-    {"slides",           "slides.png",           CLOTHING,    TR_SHOES,   17, true,  0, 70, 7, {0, 25, 50},
-     false, 70, 25, 18, 179, 197, 556, COLOUR_OF_INDEX},
-    {"slippers",         "slippers.png",         CLOTHING,    TR_SHOES,   17, true,  0, 71, 7, {0, 24, 48},
-     false, 71, 24, 17, 180, 196, 556, COLOUR_OF_INDEX},
-    {"sneakers",         "sneakers.png",         CLOTHING,    TR_SHOES,   17, false, 0, 73, 7, {94, 60, 26},
-     false, 73, 34, 16, 170, 196, 560, COLOUR_OF_INDEX},
-    {"purses1",          "purses1.png",          CLOTHING,    TR_PURSE,   17, false, 0, 33, 0, {0},
-     false, 33, 46, 16, 118, 216, 571, COLOUR_OF_INDEX},
-    {"purses2",          "purses2.png",          CLOTHING,    TR_PURSE_2, 17, false, 0, 16, 0, {0},
-     false, 16, 56, 33, 61,  224, 568, COLOUR_OF_INDEX},
-    {"bleach",           "bleach.png",           BLEACH,      0,          0,  false, 0, 0,  0, {0},
-     false, 32, 51, 0,  0,   217, 567, NO_COLOURS},
-    {"scissors",         "scissors.png",         SCISSORS,    0,          0,  false, 0, 0,  0, {0},
-     false, 49, 32, 0,  0,   208, 559, NO_COLOURS},
-    {"creditcard",       "creditcard.png",       CREDIT_CARD, 0,          0,  false, 0, 0,  0, {0},
-     false, 45, 28, 0,  0,   210, 557, NO_COLOURS},
-    {"giftbox",          "giftbox.png",          GIFT_BOX,    0,          0,  false, 0, 0,  0, {0},
-     false, 41, 38, 0,  0,   212, 562, NO_COLOURS},
-    // clang-format on
-};
-
-// Floppy hats and crop tops, colours by index in the order they are added.
-const std::vector<std::vector<int>> FLOPPY_HATS = {{16},    {12, 13}, {8, 15},  {9, 2},   {11, 4},
-                                                   {7, 4},  {17, 10}, {0, 3},   {14, 12}, {13, 8},
-                                                   {4, 11}, {2, 9},   {15, 12}, {9, 17}};
-const std::vector<std::vector<int>> CROP_TOPS = {
-    {16},    {14, 12}, {17, 2},  {7, 2}, {17, 7}, {9, 2},  {17, 10}, {15, 12},   {8, 4},
-    {7, 4},  {2, 12},  {12, 13}, {4, 0}, {8, 15}, {3, 0},  {15, 17}, {2, 9, 16}, {11, 7},
-    {3, 11}, {6, 14},  {6, 17},  {2, 6}, {7, 6},  {10, 6}, {13, 8},  {11, 4}};
-// Each summer hat has its colour and 0, but the white one is white only.
-const int SUMMER_HATS[] = {2, 4, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17};
-
-std::vector<int> coloursOf(const Sheet& sheet, int index) {
-  switch (sheet.colours) {
-    case COLOUR_OF_INDEX:
-      return {index};
-    case FLOPPY_HAT_COLOURS:
-      return FLOPPY_HATS[index];
-    case CROP_TOP_COLOURS:
-      return CROP_TOPS[index];
-    case SUMMER_HAT_COLOURS:
-      if (SUMMER_HATS[index] == TR_COLOR_WHITE) return {TR_COLOR_WHITE};
-      return {SUMMER_HATS[index], 0};
-    default:
-      return {};
-  }
-}
-
-Item* makePowerup(const Sheet& sheet) {
+Item* makePowerup(const sheet_type& sheet) {
   switch (sheet.item) {
-    case BLEACH:
+    case clothing_table::SHEET_BLEACH:
       return SysAllocation::create<Bleach>(sheet.file, 0, 0, sheet.start_x, sheet.start_y, sheet.width,
                                            sheet.height);
-    case SCISSORS:
+    case clothing_table::SHEET_SCISSORS:
       return SysAllocation::create<Scissors>(sheet.file, 0, 0, sheet.start_x, sheet.start_y, sheet.width,
                                              sheet.height);
-    case CREDIT_CARD:
+    case clothing_table::SHEET_CREDIT_CARD:
       return SysAllocation::create<CreditCard>(sheet.file, 0, 0, sheet.start_x, sheet.start_y, sheet.width,
                                                sheet.height);
-    case GIFT_BOX:
+    case clothing_table::SHEET_GIFT_BOX:
       return SysAllocation::create<GiftBox>(sheet.file, 0, 0, sheet.start_x, sheet.start_y, sheet.width,
                                             sheet.height);
     default:
@@ -171,6 +63,15 @@ bool isWhiteOnly(const Clothing* piece) {
   return piece->getColorCount() == 1 && piece->getColors().front() == TR_COLOR_WHITE;
 }
 
+// A one-colour piece of that kind in one of the colours (any, when none given).
+Clothing* plainMatch(Item* item, tr_clothing_type kind, const std::list<tr_color_type>& colors) {
+  Clothing* piece = dynamic_cast<Clothing*>(item);
+  if (piece == nullptr || piece->getType() != kind || piece->getColorCount() != 1) return nullptr;
+  if (colors.empty()) return piece;
+  return std::find(colors.begin(), colors.end(), piece->getColors().front()) != colors.end() ? piece
+                                                                                             : nullptr;
+}
+
 }  // namespace
 
 Wardrobe::Wardrobe(BoardQueries* game_window)
@@ -194,24 +95,18 @@ Wardrobe::~Wardrobe() {
 }
 
 void Wardrobe::loadClothes() {
-  for (const Sheet& sheet : SHEETS) {
+  for (const sheet_type& sheet : clothing_table::SHEETS) {
     if (!SysSystem::doesResourceFileExist(std::string("Textures/") + sheet.file)) continue;
-    if (sheet.item != CLOTHING) {
+    if (sheet.item != clothing_table::SHEET_CLOTHING) {
       _items.push_back(makePowerup(sheet));
       continue;
     }
-    int created = 0;
-    for (int index = 0; index <= sheet.last_index; ++index) {
-      if (sheet.without_index_5 && index == 5) continue;
-      int column = sheet.packed ? created : (sheet.row_length > 0 ? index % sheet.row_length : index);
-      int src_x = sheet.x0 + sheet.step * column;
-      int src_y = sheet.row_length > 0 ? sheet.row_y[index / sheet.row_length] : sheet.row_y[0];
+    for (const clothing_table::cell_type& cell : clothing_table::cellsOf(sheet)) {
       Clothing* piece = SysAllocation::create<Clothing>(
-          sheet.name, sheet.file, index, static_cast<tr_clothing_type>(sheet.kind), 25, sheet.x_offset,
-          sheet.y_offset, src_x, src_y, sheet.start_x, sheet.start_y, sheet.width, sheet.height);
-      for (int colour : coloursOf(sheet, index)) piece->addColor(static_cast<tr_color_type>(colour));
+          sheet.name, sheet.file, cell.index, static_cast<tr_clothing_type>(sheet.kind), 25, sheet.x_offset,
+          sheet.y_offset, cell.x, cell.y, sheet.start_x, sheet.start_y, sheet.width, sheet.height);
+      for (int i = 0; i < cell.color_count; ++i) piece->addColor(static_cast<tr_color_type>(cell.colors[i]));
       _items.push_back(piece);
-      ++created;
     }
   }
 }
@@ -246,11 +141,16 @@ int Wardrobe::getIndexOfItem(Item* item) const {
 }
 
 Clothing* Wardrobe::bleachItem(Clothing* piece) {
+  const Clothing* white = whiteVersionOf(piece);
+  return white != nullptr ? static_cast<Clothing*>(white->clone()) : nullptr;
+}
+
+const Clothing* Wardrobe::whiteVersionOf(const Clothing* piece) const {
   if (piece == nullptr) return nullptr;
   for (const auto& entry : _items_in_play) {
-    Clothing* candidate = dynamic_cast<Clothing*>(entry.second);
+    const Clothing* candidate = dynamic_cast<const Clothing*>(entry.second);
     if (candidate != nullptr && candidate->getName() == piece->getName() && isWhiteOnly(candidate)) {
-      return static_cast<Clothing*>(candidate->clone());
+      return candidate;
     }
   }
   return nullptr;
@@ -516,13 +416,7 @@ int Wardrobe::selectItem(tr_clothing_type kind) {
 }
 
 Clothing* Wardrobe::findMatch(tr_clothing_type kind, const std::list<tr_color_type>& colors) {
-  auto matching = [kind, &colors](Item* item) -> Clothing* {
-    Clothing* piece = dynamic_cast<Clothing*>(item);
-    if (piece == nullptr || piece->getType() != kind || piece->getColorCount() != 1) return nullptr;
-    if (colors.empty()) return piece;
-    return std::find(colors.begin(), colors.end(), piece->getColors().front()) != colors.end() ? piece
-                                                                                               : nullptr;
-  };
+  auto matching = [kind, &colors](Item* item) { return plainMatch(item, kind, colors); };
 
   std::vector<Clothing*> matches;
   for (const auto& entry : _items_in_play) {
@@ -536,4 +430,11 @@ Clothing* Wardrobe::findMatch(tr_clothing_type kind, const std::list<tr_color_ty
       return SysAllocation::create<Clothing>(*piece);
   }
   return SysAllocation::create<Clothing>(*matches[std::rand() % matches.size()]);
+}
+
+bool Wardrobe::hasMatch(tr_clothing_type kind, const std::list<tr_color_type>& colors) const {
+  for (const auto& entry : _items_in_play) {
+    if (plainMatch(entry.second, kind, colors) != nullptr) return true;
+  }
+  return false;
 }

@@ -38,6 +38,9 @@ class Wardrobe {
   int getIndexOfItem(Item* item) const;
   // A new copy of the white piece of the same line when it is in play, else null.
   Clothing* bleachItem(Clothing* piece);
+  // The white piece in play that bleach turns this one into, or null; the
+  // wardrobe keeps it.
+  const Clothing* whiteVersionOf(const Clothing* piece) const;
 
   // Fixes the colours and items in play for a level and the outfits that
   // finish it. Medium and hard deal like 4 and 8 levels further up.
@@ -50,6 +53,8 @@ class Wardrobe {
   // A new copy of a random one-colour piece of `kind` in play that has one of
   // `colors` (any colour when empty); null when there is none.
   Clothing* findMatch(tr_clothing_type kind, const std::list<tr_color_type>& colors);
+  // Whether findMatch would find one; draws nothing.
+  bool hasMatch(tr_clothing_type kind, const std::list<tr_color_type>& colors) const;
 
   // The whole catalog, in building order.
   const std::list<Item*>& getItems() const;

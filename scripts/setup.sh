@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs every Debian package the game needs (build, run, resources, tests),
 # then configures and builds. Safe to run again: it only does what is missing.
 set -euo pipefail

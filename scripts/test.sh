@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets everything up on first use, then runs the whole test suite; window
 # tests run under a virtual X server when there is no display. Then the unit
 # and window tests (the soak among them) run once more, built with
-# AddressSanitizer and UndefinedBehaviorSanitizer and with leak detection on.
+# AddressSanitizer and UndefinedBehaviorSanitizer and with leak detection on,
+# and each fuzz target reads every seed its reader's writer makes and every
+# input that once broke a reader, once each (label fuzz, a few seconds).
 #
 #   TRENDORA_BUILD_DIR       main build (default: build)
 #   TRENDORA_ASAN_BUILD_DIR  sanitizer build (default: build-asan)
 #   TRENDORA_SKIP_SANITIZERS=1 runs the main suite only
 #   TRENDORA_SANITIZERS_ONLY=1 skips the main suite (the main build is still
 #                              made: its resources are used)
+#   TRENDORA_SKIP_FUZZ=1       skips the fuzz regression (scripts/fuzz.sh
+#                              fuzzes for longer)
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$(realpath -m "${TRENDORA_BUILD_DIR:-$ROOT/build}")"
@@ -44,15 +49,16 @@ if ! cmake --build "$ASAN_BUILD" -j "$jobs" >"$asan_log" 2>&1; then
   exit 1
 fi
 
-# Leaks of the system's own libraries (the OpenGL driver, SDL, fontconfig,
-# D-Bus) are suppressed; everything else fails the test. Libraries stay
-# loaded to the end so that a leak report can name them.
-keep_libraries="$ASAN_BUILD/keep-libraries.so"
-cc -shared -fPIC -O1 -o "$keep_libraries" "$ROOT/Tests/sanitizer/keep_libraries.c"
-export ASAN_OPTIONS="detect_leaks=1:verify_asan_link_order=0:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
-export LSAN_OPTIONS="suppressions=$ROOT/Tests/sanitizer/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# LeakSanitizer's own tracer now and then crashes while it stops the driver's
-# worker threads at exit ("Tracer caught signal 11"), after the test passed;
-# such a case gets one more run. A real leak or error fails both runs.
-LD_PRELOAD="$keep_libraries" run_ctest "$ASAN_BUILD" -L '^(unit|gl)$' --repeat until-pass:2
+source "$ROOT/Tests/sanitizer/environment.sh" "$ASAN_BUILD"
+LD_PRELOAD="$TRENDORA_KEEP_LIBRARIES" run_ctest "$ASAN_BUILD" -L '^(unit|gl)$'
+
+# Each fuzz target reads, once each, the seeds its reader's writer makes and
+# every input that once broke a reader (Tests/fuzz/regressions/), built with
+# clang: the same inputs on every machine, so a new finding of a longer
+# scripts/fuzz.sh run never turns this red until it is kept there.
+if [ "${TRENDORA_SKIP_FUZZ:-0}" != 1 ]; then
+  FUZZ_BUILD="$(realpath -m "${TRENDORA_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}")"
+  echo "Building the fuzz targets in $FUZZ_BUILD"
+  "$ROOT/scripts/fuzz-build.sh" "$BUILD" "$FUZZ_BUILD"
+  run_ctest "$FUZZ_BUILD" -L '^fuzz$'
+fi

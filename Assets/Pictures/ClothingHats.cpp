@@ -5,8 +5,10 @@
 #include "Palette.h"
 #include "Style.h"
 
-// Hats sit on a head centred at x 53 whose crown is near y 12; brims must
-// stay above the eyes (y 28) across the face (x 40-66).
+// Hats sit on a head centred at x 53 whose top is near y 12.5. Across the
+// face (x 43-63) every brim, band and ribbon stays above the eyebrows (y 25),
+// so the dolls' eyes and smiles always show; only beside the face may a
+// brim droop or a ribbon hang lower.
 
 namespace {
 
@@ -35,20 +37,20 @@ void baseballCap(cairo_t* cr, const ClothingCell& cell) {
   paintFabric(
       cr,
       [](cairo_t* ct) {
-        const double xy[] = {37.2, 25,  38, 13.5, 44.5, 6.2, 53.5, 4,
-                             62.5, 6.2, 69, 13.5, 69.8, 25,  53.5, 21.8};
+        const double xy[] = {37.2, 22.5, 38, 13.5, 44.5, 6.2,  53.5, 4,
+                             62.5, 6.2,  69, 13.5, 69.8, 22.5, 53.5, 20};
         smoothClosed(ct, xy, XY_COUNT(xy));
       },
-      c, 37, 4, 70, 23,
+      c, 37, 4, 70, 21,
       [&]() {
-        fold(cr, base, 53.5, 4.5, 51.5, 12, 52, 21.5, 0.8, 0.4);
-        fold(cr, base, 53.5, 4.5, 44, 10, 41.5, 22, 0.7, 0.3);
-        fold(cr, base, 53.5, 4.5, 63, 10, 65.5, 22, 0.7, 0.3);
+        fold(cr, base, 53.5, 4.5, 51.5, 12, 52, 20, 0.8, 0.4);
+        fold(cr, base, 53.5, 4.5, 44, 10, 41.5, 21, 0.7, 0.3);
+        fold(cr, base, 53.5, 4.5, 63, 10, 65.5, 21, 0.7, 0.3);
         sheen(cr, base, 42, 12, 45, 8, 50, 6.5, 1.4, 0.55);
       });
   // Front emblem: a little star.
   paintShape(
-      cr, [](cairo_t* ct) { starPath(ct, 53.5, 14.2, 4.0, 1.8); }, accentFor(c), 49.5, 10, 57.5, 18);
+      cr, [](cairo_t* ct) { starPath(ct, 53.5, 12.8, 3.6, 1.6); }, accentFor(c), 49.5, 9, 57.5, 16.5);
   // Button on top.
   paintShape(
       cr, [](cairo_t* ct) { ellipsePath(ct, 53.5, 4.8, 2.0, 1.4); }, base, 51, 3.5, 56, 6.5);
@@ -56,16 +58,15 @@ void baseballCap(cairo_t* cr, const ClothingCell& cell) {
   paintFabric(
       cr,
       [](cairo_t* ct) {
-        const double xy[] = {37.5, 21.6, 45,   19.8, 53.5, 19.3, 62,   19.8, 69.5, 21.6,
-                             68,   25.2, 61.5, 28,   53.5, 28.9, 45.5, 28,   39,   25.2};
+        const double xy[] = {36.5, 20.2, 45,   18.6, 53.5, 18.1, 62,   18.6, 70.5, 20.2,
+                             69,   22.6, 61.5, 23.7, 53.5, 24.0, 45.5, 23.7, 38,   22.6};
         smoothClosed(ct, xy, XY_COUNT(xy));
       },
-      c, 37, 19, 70, 29,
+      c, 36, 18, 71, 24,
       [&]() {
-        fold(cr, base, 40, 22.6, 53.5, 20.8, 67, 22.6, 0.8, 0.45);
-        stitches(cr, base, 42, 25.2, 65, 25.2);
-        stitches(cr, base, 45, 27, 62, 27);
-        sheen(cr, base, 44, 23.2, 49, 22.2, 54, 22.1, 1.0, 0.5);
+        fold(cr, base, 40, 20.4, 53.5, 19.2, 67, 20.4, 0.8, 0.45);
+        stitches(cr, base, 42, 22, 65, 22);
+        sheen(cr, base, 44, 21.3, 49, 20.6, 54, 20.5, 1.0, 0.5);
       });
 }
 
@@ -75,22 +76,20 @@ void floppyHat(cairo_t* cr, const ClothingCell& cell) {
   // Brim: wide and soft, swept up over the face and drooping at the sides;
   // its back half rises behind the crown.
   const PathFn brim = [](cairo_t* ct) {
-    const double xy[] = {12.5, 45,   11.5, 38,   14,   31,   18,   26,   24,   21.5, 31,   18,   39,   15.5,
-                         47,   14.2, 55,   14,   63,   15,   70,   17.5, 76,   21.5, 80.5, 26.5, 83,   32,
-                         82.5, 38,   80,   41.5, 76.5, 38.5, 72.5, 33,   67.5, 29.2, 61,   27.8, 53,   27.6,
-                         45,   27.8, 39,   29,   33,   31.5, 27,   35.5, 22,   41,   18,   47,   14.5, 49.5};
+    const double xy[] = {12.5, 42,   13,   34,   17,   26.5, 24,   21,   32, 17.5, 42,   15.2,
+                         53,   14.5, 64,   15.2, 74,   17.5, 81,   21,   83, 27,   82.5, 35,
+                         81,   42,   78,   38.5, 73.5, 31,   67.5, 25.8, 61, 23.9, 53,   23.5,
+                         45,   23.9, 38.5, 25.8, 32.5, 31,   27,   38.5, 20, 45.5, 15,   47.5};
     smoothClosed(ct, xy, XY_COUNT(xy));
   };
-  paintFabric(cr, brim, c, 12, 14, 83, 50, [&]() {
+  paintFabric(cr, brim, c, 12, 14, 83, 48, [&]() {
     // Soft waves running out to the rim.
-    fold(cr, base, 30, 27, 24, 31, 17, 36, 0.9, 0.4);
-    fold(cr, base, 36, 23, 30, 24, 22, 27, 0.8, 0.3);
-    fold(cr, base, 22, 40, 18, 42, 14, 42.5, 0.8, 0.3);
-    fold(cr, base, 70, 24, 74, 27, 79, 30, 0.8, 0.35);
-    fold(cr, base, 73, 33, 76.5, 35, 80.5, 37.5, 0.8, 0.3);
-    sheen(cr, base, 15, 33, 19, 27, 27, 22, 1.4, 0.5);
-    sheen(cr, base, 65, 17.5, 72, 19.5, 77, 23.5, 1.0, 0.35);
-    // Stitched rings round the rim.
+    fold(cr, base, 36, 26, 28, 30, 22, 37, 0.9, 0.4);
+    fold(cr, base, 22, 40, 18, 42, 15, 44, 0.8, 0.3);
+    fold(cr, base, 70, 26, 75, 30, 79, 36, 0.8, 0.35);
+    sheen(cr, base, 15, 34, 19, 26, 27, 20.5, 1.4, 0.5);
+    sheen(cr, base, 65, 16.5, 72, 18.5, 78, 22.5, 1.0, 0.35);
+    // A stitched ring round the rim.
     cairo_save(cr);
     Colour seam = shade(base, -0.3);
     seam.a = 0.6;
@@ -98,55 +97,57 @@ void floppyHat(cairo_t* cr, const ClothingCell& cell) {
     cairo_set_line_width(cr, 0.55);
     const double dash[2] = {1.2, 1.0};
     cairo_set_dash(cr, dash, 2, 0);
-    const double rim[] = {14.5, 44, 14,   37, 16.5, 31, 21,   26, 27,   22.2, 34, 19.2, 42,
-                          17,   53, 16.2, 63, 17,   71, 19.8, 77, 23.5, 80.8, 29, 81.2, 36};
+    const double rim[] = {15, 41,   15.5, 34,   19, 27.5, 25.5, 22.6, 33, 19.3, 42,   17.2,
+                          53, 16.6, 64,   17.2, 73, 19.3, 79.5, 22.6, 81, 28,   80.5, 35};
     cairo_move_to(cr, rim[0], rim[1]);
     for (int i = 1; i < XY_COUNT(rim); ++i) cairo_line_to(cr, rim[2 * i], rim[2 * i + 1]);
     cairo_stroke(cr);
     cairo_restore(cr);
   });
-  // Crown.
+  // A soft, rounded crown standing up from the brim.
   paintFabric(
       cr,
       [](cairo_t* ct) {
-        const double xy[] = {39, 22, 40, 15.5, 46, 11, 54, 10.2, 62, 11.3, 67, 15.8, 67.5, 22, 53, 23.2};
+        const double xy[] = {40, 21.5, 40.5, 14.5, 45.5, 11,   53, 10.2,
+                             61, 11,   66,   14.5, 66.5, 21.5, 53, 22.6};
         smoothClosed(ct, xy, XY_COUNT(xy));
       },
-      c, 39, 9, 68, 25,
+      c, 40, 10, 67, 23,
       [&]() {
-        fold(cr, base, 54, 10, 53, 14, 55, 18, 0.7, 0.35);
-        sheen(cr, base, 43, 15, 46, 11.5, 51, 10.5, 1.3, 0.5);
+        fold(cr, base, 53, 10.6, 52.5, 13, 53.5, 16, 0.7, 0.35);
+        sheen(cr, base, 43.5, 15, 46, 12, 51, 11, 1.3, 0.5);
       });
   // Band and a flower, both in the second colour.
   const Colour bandColour = paletteColour(band);
   paintFabric(
       cr,
       [](cairo_t* ct) {
-        const double xy[] = {39.2, 17.2, 53, 16.4, 67.3, 17.2, 67.5, 22.2, 53, 23.4, 39.1, 22.2};
+        const double xy[] = {40.3, 17, 53, 16.3, 66.2, 17, 66.5, 21.6, 53, 22.7, 40, 21.6};
         smoothClosed(ct, xy, XY_COUNT(xy));
       },
-      band, 39, 18, 68, 26, [&]() { sheen(cr, bandColour, 42, 18.3, 50, 17.6, 58, 17.7, 0.9, 0.45); });
-  petalRing(cr, band, 63, 19.6, 3.1, 2.3);
+      band, 40, 16, 67, 23, [&]() { sheen(cr, bandColour, 43, 18, 50, 17.4, 58, 17.5, 0.9, 0.45); });
+  petalRing(cr, band, 63, 18.8, 2.9, 2.2);
   paintShape(
-      cr, [](cairo_t* ct) { ellipsePath(ct, 63, 19.6, 1.6, 1.6); }, accentFor(band), 61.5, 18, 64.5, 21);
+      cr, [](cairo_t* ct) { ellipsePath(ct, 63, 18.8, 1.5, 1.5); }, accentFor(band), 61.5, 17.3, 64.5, 20.3);
 }
-
 void headband(cairo_t* cr, const ClothingCell& cell) {
   const int c = cell.colors[0];
   const Colour base = paletteColour(c);
   // A padded band arching over the head from ear to ear.
   const PathFn band = [](cairo_t* ct) {
-    cairo_move_to(ct, 39, 34.5);
+    cairo_move_to(ct, 39, 33.5);
     cairo_curve_to(ct, 38.5, 19, 45, 12, 53, 11.8);
-    cairo_curve_to(ct, 61, 12, 67.5, 19, 67, 34.5);
-    cairo_line_to(ct, 64.2, 34.5);
-    cairo_curve_to(ct, 64.3, 21, 60, 16.3, 53, 16.2);
-    cairo_curve_to(ct, 46, 16.3, 41.7, 21, 41.8, 34.5);
+    cairo_curve_to(ct, 61, 12, 67.5, 19, 67, 33.5);
+    cairo_line_to(ct, 64.3, 33.5);
+    cairo_line_to(ct, 64.3, 23.5);
+    cairo_curve_to(ct, 63.8, 18.6, 59.5, 16.2, 53, 16.2);
+    cairo_curve_to(ct, 46.5, 16.2, 42.2, 18.6, 41.7, 23.5);
+    cairo_line_to(ct, 41.7, 33.5);
     cairo_close_path(ct);
   };
   paintFabric(cr, band, c, 39, 11, 67, 35, [&]() {
     sheen(cr, base, 42, 23, 45, 15.5, 53, 13.2, 1.0, 0.6);
-    stitches(cr, base, 40.8, 30, 41.2, 22);
+    stitches(cr, base, 40.4, 30, 40.8, 22);
   });
   const Colour accent = accentFor(c);
   switch (cell.index % 3) {
@@ -195,46 +196,46 @@ void sunHat(cairo_t* cr, const ClothingCell& cell) {
   paintFabric(
       cr,
       [](cairo_t* ct) {
-        const double xy[] = {12,   36,   20, 28, 35, 23.5, 53, 22, 71, 23.5, 86, 28,
-                             88.5, 35.5, 82, 36, 70, 29.5, 53, 28, 36, 29.5, 20, 35.5};
+        const double xy[] = {12.5, 30.5, 20, 23.5, 35, 19.5, 53, 18.4, 71, 19.5, 86, 23.5, 88.3, 30.5,
+                             82,   31,   70, 25.2, 61, 23.8, 53, 23.6, 45, 23.8, 36, 25.2, 20,   31};
         smoothClosed(ct, xy, XY_COUNT(xy));
       },
-      c, 12, 22, 89, 37,
+      c, 12, 18, 89, 32,
       [&]() {
-        stitches(cr, base, 20, 31, 36, 26.7);
-        stitches(cr, base, 70, 26.7, 84, 31);
-        sheen(cr, base, 24, 27.5, 34, 24.8, 46, 23.8, 1.1, 0.5);
-        fold(cr, base, 15, 35, 26, 31, 38, 28.7, 0.8, 0.35);
+        stitches(cr, base, 20, 26.5, 36, 22.4);
+        stitches(cr, base, 70, 22.4, 84, 26.5);
+        sheen(cr, base, 24, 23, 34, 20.6, 46, 19.8, 1.1, 0.5);
+        fold(cr, base, 15, 30, 26, 27, 38, 24.4, 0.8, 0.35);
       });
   // Tall rounded crown with a ribbon.
   paintFabric(
       cr,
       [](cairo_t* ct) {
-        const double xy[] = {38.5, 25.5, 38.5, 14, 43, 8, 53, 6.5, 63, 8, 67.5, 14, 67.5, 25.5, 53, 27};
+        const double xy[] = {38.5, 21, 38.5, 12.5, 43, 8, 53, 7, 63, 8, 67.5, 12.5, 67.5, 21, 53, 22.2};
         smoothClosed(ct, xy, XY_COUNT(xy));
       },
-      c, 38, 6, 68, 27,
+      c, 38, 7, 68, 22,
       [&]() {
-        fold(cr, base, 53, 7, 52, 9.5, 53.5, 12, 0.9, 0.45);
-        sheen(cr, base, 42, 17, 43, 11, 48, 8.5, 1.4, 0.55);
-        fold(cr, base, 64.5, 12, 66, 16, 65.5, 20, 0.8, 0.35);
+        fold(cr, base, 53, 7.5, 52, 9.5, 53.5, 11.5, 0.9, 0.45);
+        sheen(cr, base, 42, 15, 43, 10.5, 48, 8.5, 1.4, 0.55);
+        fold(cr, base, 64.5, 11, 66, 14, 65.5, 16, 0.8, 0.35);
       });
   const Colour ribbon = contrastShade(base, 0.66, 0.3, 0.35);
   paintShape(
       cr,
       [](cairo_t* ct) {
-        const double xy[] = {38.6, 19.5, 53, 20.8, 67.4, 19.5, 67.5, 24.5, 53, 26, 38.5, 24.5};
+        const double xy[] = {38.6, 16.2, 53, 17.2, 67.4, 16.2, 67.5, 20.8, 53, 22.3, 38.5, 20.8};
         smoothClosed(ct, xy, XY_COUNT(xy));
       },
-      ribbon, 38, 19, 68, 26, [&]() { sheen(cr, ribbon, 41, 21.3, 48, 22.2, 55, 22.2, 0.8, 0.4); });
+      ribbon, 38, 16, 68, 22, [&]() { sheen(cr, ribbon, 41, 17.8, 48, 18.6, 55, 18.6, 0.8, 0.4); });
   // Little tabs of the ribbon at the side.
   paintShape(
       cr,
       [](cairo_t* ct) {
-        const double xy[] = {62, 22.5, 60.5, 30, 63, 29, 64.5, 31, 64.5, 23};
+        const double xy[] = {66, 19.5, 66.6, 27.5, 68.6, 26.2, 70.6, 28, 69.6, 19.5};
         straightClosed(ct, xy, XY_COUNT(xy));
       },
-      ribbon, 60, 22, 65, 31);
+      ribbon, 66, 19, 71, 28);
 }
 
 // Straw weave: a lattice of light and dark strokes over the current clip.
@@ -271,58 +272,58 @@ void summerHat(cairo_t* cr, const ClothingCell& cell) {
   paintFabric(
       cr,
       [](cairo_t* ct) {
-        const double a[] = {58, 27, 64, 35, 66, 45, 71, 55.5, 67, 54, 62.5, 44, 56, 30};
-        const double b[] = {61, 27, 70, 32, 75.5, 41, 82, 49, 77.5, 49.5, 71, 41.5, 60, 30};
+        const double a[] = {64, 20, 69, 27, 71.5, 37, 75, 48, 71.5, 47.5, 68, 38, 65.2, 27.5};
+        const double b[] = {66, 20, 73, 26, 78, 35, 82, 44, 78, 45, 74, 37.5, 68.5, 27};
         smoothClosed(ct, a, XY_COUNT(a));
         smoothClosed(ct, b, XY_COUNT(b));
       },
-      band, 56, 27, 82, 56, [&]() { sheen(cr, bandColour, 61, 33, 64, 39, 66, 46, 0.9, 0.4); });
+      band, 64, 20, 82, 48, [&]() { sheen(cr, bandColour, 67, 27, 69.5, 33, 71, 41, 0.9, 0.4); });
   // Wide brim tilted to her left, rising on the right.
   paintFabric(
       cr,
       [](cairo_t* ct) {
-        const double xy[] = {6,    40, 12,   31, 24, 24.5, 40, 21, 56, 20.5, 70,   21.5, 80.5, 25, 82.5,
-                             29.5, 75, 31.5, 66, 28, 54,   27, 42, 28, 30,   31.5, 18,   38,   11, 45};
+        const double xy[] = {6.5, 39, 12, 30,   24, 22.5, 40, 18.5, 56, 18,   70, 18.5, 80.5, 21, 82.3, 25.5,
+                             75,  27, 66, 24.3, 56, 23.7, 48, 23.7, 42, 24.2, 30, 28,   18,   34, 11,   42};
         smoothClosed(ct, xy, XY_COUNT(xy));
       },
-      straw, 6, 20, 83, 45,
+      straw, 6, 18, 83, 43,
       [&]() {
-        strawWeave(cr, strawColour, 5, 19, 84, 46);
-        stitches(cr, strawColour, 14, 35, 30, 27);
-        fold(cr, strawColour, 11, 41, 20, 34, 32, 30, 1.0, 0.4);
-        sheen(cr, strawColour, 20, 27, 32, 23, 46, 21.6, 1.2, 0.5);
+        strawWeave(cr, strawColour, 5, 17, 84, 44);
+        stitches(cr, strawColour, 14, 33, 30, 25);
+        fold(cr, strawColour, 11, 40, 20, 32, 32, 27, 1.0, 0.4);
+        sheen(cr, strawColour, 20, 25, 32, 20.8, 46, 19.4, 1.2, 0.5);
       });
   // Crown.
   paintFabric(
       cr,
       [](cairo_t* ct) {
-        const double xy[] = {39, 25, 39.5, 16, 44, 10.5, 53, 9.2, 62, 10.5, 66.5, 16, 67, 25, 53, 26.5};
+        const double xy[] = {39, 21, 39.5, 14.5, 44, 11, 53, 10, 62, 11, 66.5, 14.5, 67, 21, 53, 22.3};
         smoothClosed(ct, xy, XY_COUNT(xy));
       },
-      straw, 39, 9, 67, 27,
+      straw, 39, 10, 67, 22.5,
       [&]() {
         strawWeave(cr, strawColour, 38, 8, 68, 28);
-        sheen(cr, strawColour, 42.5, 17, 44, 12.5, 49, 10.5, 1.3, 0.5);
+        sheen(cr, strawColour, 42.5, 15.5, 44, 12.5, 49, 11, 1.3, 0.5);
       });
   // The band, wide enough to read at a glance, with a bow.
   paintFabric(
       cr,
       [](cairo_t* ct) {
-        const double xy[] = {39.2, 18, 53, 17.2, 66.8, 18, 67, 25, 53, 26.6, 39, 25};
+        const double xy[] = {39.3, 16, 53, 15.3, 66.8, 16, 67, 21.2, 53, 22.5, 39, 21.2};
         smoothClosed(ct, xy, XY_COUNT(xy));
       },
-      band, 39, 17, 67, 27, [&]() { sheen(cr, bandColour, 42, 19.5, 50, 18.6, 58, 18.8, 1.0, 0.5); });
+      band, 39, 15, 67, 23, [&]() { sheen(cr, bandColour, 42, 17.3, 50, 16.6, 58, 16.8, 1.0, 0.5); });
   paintFabric(
       cr,
       [](cairo_t* ct) {
-        const double l[] = {61, 21.5, 56.5, 17.5, 56, 25.5};
-        const double r[] = {61, 21.5, 65.5, 17.5, 66, 25.5};
+        const double l[] = {61, 18.5, 56.5, 14.8, 56, 22};
+        const double r[] = {61, 18.5, 65.5, 14.8, 66, 22};
         smoothClosed(ct, l, XY_COUNT(l));
         smoothClosed(ct, r, XY_COUNT(r));
       },
-      band, 56, 17, 66, 26);
+      band, 56, 14, 66, 22.5);
   paintFabric(
-      cr, [](cairo_t* ct) { ellipsePath(ct, 61, 21.5, 1.6, 1.9); }, band, 59, 19.5, 63, 23.5);
+      cr, [](cairo_t* ct) { ellipsePath(ct, 61, 18.5, 1.6, 1.9); }, band, 59, 16.5, 63, 20.5);
 }
 
 }  // namespace

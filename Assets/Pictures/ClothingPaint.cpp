@@ -18,16 +18,28 @@ Colour contrastShade(const Colour& base, double threshold, double darker, double
   return lightness(base) > threshold ? shade(base, -darker) : shade(base, lighter);
 }
 
-void paintShape(cairo_t* cr, const PathFn& path, const Colour& base, double x0, double y0, double x1,
-                double y1, const std::function<void()>& details) {
+namespace {
+
+// The body gradient and the outline of one shape.
+struct Shading {
+  Colour light, deep, outline;
+};
+
+Shading shapeShading(const Colour& base) {
+  const bool dark = lightness(base) < 0.25;
+  return Shading{shade(base, dark ? 0.22 : 0.3),
+                 dark ? shade(base, -0.2) : mix(shade(base, -0.22), PLUM, 0.08), outlineOf(base)};
+}
+
+void paintShaded(cairo_t* cr, const PathFn& path, const Colour& base, const Shading& shading, double x0,
+                 double y0, double x1, double y1, const std::function<void()>& details) {
   cairo_save(cr);
   cairo_new_path(cr);
   path(cr);
   cairo_clip_preserve(cr);
-  const bool dark = lightness(base) < 0.25;
   cairo_pattern_t* body = cairo_pattern_create_linear(x0, y0, x1, y1);
-  const Colour light = shade(base, dark ? 0.22 : 0.3);
-  const Colour deep = dark ? shade(base, -0.2) : mix(shade(base, -0.22), PLUM, 0.08);
+  const Colour& light = shading.light;
+  const Colour& deep = shading.deep;
   cairo_pattern_add_color_stop_rgb(body, 0.0, light.r, light.g, light.b);
   cairo_pattern_add_color_stop_rgb(body, 0.45, base.r, base.g, base.b);
   cairo_pattern_add_color_stop_rgb(body, 1.0, deep.r, deep.g, deep.b);
@@ -40,12 +52,38 @@ void paintShape(cairo_t* cr, const PathFn& path, const Colour& base, double x0, 
   cairo_save(cr);
   cairo_new_path(cr);
   path(cr);
-  setSource(cr, outlineOf(base));
+  setSource(cr, shading.outline);
   cairo_set_line_width(cr, CLOTHING_OUTLINE);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
   cairo_restore(cr);
+}
+
+}  // namespace
+
+// Clothes are read at a glance on small pieces, where outline and shadow
+// are half the pixels: white stays white (a faint shadow, a soft grey
+// edge), dark colours keep their own hue in the outline instead of plum,
+// and the others are outlined in a deep shade of themselves, so a thin
+// orange strap does not turn brown.
+void paintFabricShape(cairo_t* cr, const PathFn& path, const Colour& base, double x0, double y0, double x1,
+                      double y1, const std::function<void()>& details) {
+  const double l = lightness(base);
+  Shading shading;
+  if (l > 0.85)
+    shading = Shading{base, mix(shade(base, -0.08), PLUM, 0.03), mix(shade(base, -0.3), PLUM, 0.2)};
+  else if (l < 0.25)
+    shading = Shading{shade(base, 0.22), shade(base, -0.2), mix(shade(base, -0.5), PLUM, 0.1)};
+  else
+    shading =
+        Shading{shade(base, 0.3), mix(shade(base, -0.2), PLUM, 0.06), mix(shade(base, -0.45), PLUM, 0.25)};
+  paintShaded(cr, path, base, shading, x0, y0, x1, y1, details);
+}
+
+void paintShape(cairo_t* cr, const PathFn& path, const Colour& base, double x0, double y0, double x1,
+                double y1, const std::function<void()>& details) {
+  paintShaded(cr, path, base, shapeShading(base), x0, y0, x1, y1, details);
 }
 
 void paintPattern(cairo_t* cr, int color_index, double x0, double y0, double x1, double y1) {
@@ -57,15 +95,16 @@ void paintMark(cairo_t* cr, PalettePattern mark, const Colour& base, double x0, 
   if (mark == PALETTE_PATTERN_PLAIN) return;
   cairo_save(cr);
   if (mark == PALETTE_PATTERN_DOTS) {
-    // Polka dots on a fixed grid, so pieces of one colour match each other.
+    // Polka dots on a fixed grid, so pieces of one colour match each other,
+    // close enough that a thin strap still catches some.
     setSource(cr, shade(base, 0.75));
-    const double step = 5.0;
+    const double step = 3.6;
     int row = 0;
     for (double y = std::floor(y0 / step) * step; y <= y1 + step; y += step, ++row) {
       const double shift = (row % 2) * step / 2;
       for (double x = std::floor(x0 / step) * step - step; x <= x1 + step; x += step) {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, x + shift, y, 1.15, 0, 2 * M_PI);
+        cairo_arc(cr, x + shift, y, 0.95, 0, 2 * M_PI);
       }
     }
     cairo_fill(cr);
@@ -84,7 +123,7 @@ void paintMark(cairo_t* cr, PalettePattern mark, const Colour& base, double x0, 
 
 void paintFabric(cairo_t* cr, const PathFn& path, int color_index, double x0, double y0, double x1, double y1,
                  const std::function<void()>& details) {
-  paintShape(cr, path, paletteColour(color_index), x0, y0, x1, y1, [&]() {
+  paintFabricShape(cr, path, paletteColour(color_index), x0, y0, x1, y1, [&]() {
     paintPattern(cr, color_index, x0 - 4, y0 - 4, x1 + 4, y1 + 4);
     if (details) details();
   });

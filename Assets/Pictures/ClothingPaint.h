@@ -28,6 +28,11 @@ Colour contrastShade(const Colour& base, double threshold, double darker, double
 void paintShape(cairo_t* cr, const PathFn& path, const Colour& base, double x0, double y0, double x1,
                 double y1, const std::function<void()>& details = nullptr);
 
+// The same with the shading clothes get, for a part of a piece in a colour
+// derived from its palette colour (a sole, a ribbon).
+void paintFabricShape(cairo_t* cr, const PathFn& path, const Colour& base, double x0, double y0, double x1,
+                      double y1, const std::function<void()>& details = nullptr);
+
 // The same for a piece of palette colour color_index, with its surface mark.
 void paintFabric(cairo_t* cr, const PathFn& path, int color_index, double x0, double y0, double x1, double y1,
                  const std::function<void()>& details = nullptr);

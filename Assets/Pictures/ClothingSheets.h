@@ -3,9 +3,12 @@
 
 #include <vector>
 
-// Where every piece of every clothing line sits in its sheet, and how the
-// line sits on a doll.
+#include "ClothingSheetTable.h"
 
+// Where every piece of every clothing line sits in its sheet (from the
+// catalog's sheet table), and how the line is drawn.
+
+// In catalogue order: the n-th clothing line of the sheet table is drawn in style n.
 enum ClothingStyle {
   STYLE_BASEBALL_CAP,
   STYLE_FLOPPY_HAT,
@@ -31,16 +34,14 @@ enum ClothingStyle {
   STYLE_HANDBAG,
   STYLE_SHOULDER_BAG
 };
+const int CLOTHING_STYLE_COUNT = STYLE_SHOULDER_BAG + 1;
 
-struct ClothingCell {
-  int index;
-  int x, y;  // cell corner in the sheet, y counted up from the bottom row
-  int colors[3];
-  int color_count;
-};
+// index, bottom-left corner (y counted up from the bottom row), colours.
+using ClothingCell = clothing_table::cell_type;
 
 struct ClothingSheet {
-  const char* name;  // line name, also the file name without ".png"
+  const char* name;  // line name
+  const char* file;
   ClothingStyle style;
   int kind;  // tr_clothing_type of the line
   int sheet_width, sheet_height;

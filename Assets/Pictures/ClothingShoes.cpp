@@ -10,23 +10,35 @@ namespace {
 
 const double MIRROR_AXIS = 48.6;
 
-// A light sole colour that still separates from a white or pale shoe.
-Colour soleFor(const Colour& base) { return lightness(base) > 0.8 ? rgb(214, 206, 214) : rgb(248, 244, 240); }
+// A white sole; on a white shoe its outline alone sets it apart, since a
+// grey one would make the shoe read as grey.
+Colour soleFor(const Colour& base) { return lightness(base) > 0.8 ? rgb(244, 240, 244) : rgb(248, 244, 240); }
 
-void sole(cairo_t* cr, const Colour& colour, double top, double heel_lift) {
-  paintShape(
+// A sole a shade darker than the shoe; under a white shoe only a touch,
+// or the pair reads as grey.
+Colour soleShade(const Colour& base, double darker) {
+  return lightness(base) > 0.85 ? shade(base, -0.06) : shade(base, -darker);
+}
+
+// pattern_of: the palette colour whose surface mark the sole carries (the
+// straps of a sandal are too thin to show it), or -1.
+void sole(cairo_t* cr, const Colour& colour, double top, double heel_lift, int pattern_of = -1) {
+  paintFabricShape(
       cr,
       [=](cairo_t* ct) {
         const double xy[] = {17.6, 200.6, 19.4, top,   29,   top + 0.2, 39.6, top - heel_lift,
                              40.3, 200.8, 39.4, 202.9, 19.4, 202.9};
         smoothClosed(ct, xy, XY_COUNT(xy));
       },
-      colour, 17, top, 41, 203);
+      colour, 17, top, 41, 203,
+      [&]() {
+        if (pattern_of >= 0) paintPattern(cr, pattern_of, 13, top - 4, 45, 207);
+      });
 }
 
 void sneaker(cairo_t* cr, int c) {
   const Colour base = paletteColour(c);
-  const Colour light = contrastShade(base, 0.8, 0.12, 0.55);
+  const Colour light = contrastShade(base, 0.8, 0.05, 0.35);
   // Padded tongue behind the laces.
   paintFabric(
       cr,
@@ -119,7 +131,7 @@ void boot(cairo_t* cr, int c) {
 
 void sandal(cairo_t* cr, int c) {
   const Colour base = paletteColour(c);
-  sole(cr, shade(base, -0.15), 199.2, 0.6);
+  sole(cr, soleShade(base, 0.15), 199.2, 0.6, c);
   // Toe strap, T-strap and ankle strap.
   paintFabric(
       cr,
@@ -143,7 +155,7 @@ void sandal(cairo_t* cr, int c) {
 
 void slide(cairo_t* cr, int c) {
   const Colour base = paletteColour(c);
-  sole(cr, shade(base, -0.2), 198.2, 0);
+  sole(cr, soleShade(base, 0.2), 198.2, 0);
   // One wide, padded band over the instep; heel and toes left bare.
   paintFabric(
       cr,
@@ -163,7 +175,7 @@ void slide(cairo_t* cr, int c) {
 void slipper(cairo_t* cr, int c) {
   const Colour base = paletteColour(c);
   const Colour fluff = shade(base, 0.45);
-  sole(cr, mix(shade(base, -0.35), PLUM, 0.15), 199.6, 0);
+  sole(cr, lightness(base) > 0.85 ? soleShade(base, 0) : mix(shade(base, -0.35), PLUM, 0.15), 199.6, 0);
   paintFabric(
       cr,
       [](cairo_t* ct) {

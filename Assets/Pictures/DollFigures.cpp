@@ -553,3 +553,9 @@ void fillDollPart(cairo_t* cr, DollPart part, double left, double top) {
   cairo_fill(cr);
   cairo_restore(cr);
 }
+
+DollFaceBox dollFaceBox(int /*doll_index*/) {
+  // All ten share the pose and the face (paintFace): brows from y 25.2,
+  // lashes from x 43.8 to 62.2, chin at y 44.5.
+  return DollFaceBox{43, 25, 63, 45};
+}

@@ -23,4 +23,12 @@ enum DollPart {
 };
 void fillDollPart(cairo_t* cr, DollPart part, double left, double top);
 
+// The face from the eyebrows down to the chin, in pixel rows and columns of
+// the doll rectangle (x0 and brow_y included, x1 and chin_y not): eyes,
+// brows, nose and mouth all lie inside, and no hat may reach into it.
+struct DollFaceBox {
+  int x0, brow_y, x1, chin_y;
+};
+DollFaceBox dollFaceBox(int doll_index);
+
 #endif

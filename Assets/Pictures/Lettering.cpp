@@ -13,13 +13,10 @@ const char* const FACE_SANS = "DejaVu Sans";
 
 namespace {
 
-// Debian's paths of the faces we draw with (scripts/packages/pictures.txt).
+// The faces we draw with, chosen when configuring (Debian's paths by default).
 const char* const FONT_FILES[] = {
-    "/usr/share/fonts/opentype/lobster/lobster.otf",
-    "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
-    "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    TRENDORA_FONT_LOBSTER_TWO_PATH, TRENDORA_FONT_QUICKSAND_BOLD_PATH,   TRENDORA_FONT_QUICKSAND_MEDIUM_PATH,
+    TRENDORA_FONT_DEJAVU_SANS_PATH, TRENDORA_FONT_DEJAVU_SANS_BOLD_PATH,
 };
 
 PangoFontMap* font_map = nullptr;
@@ -60,7 +57,10 @@ bool initLettering() {
   FcConfig* config = FcConfigCreate();
   for (const char* file : FONT_FILES) {
     if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file))) {
-      std::fprintf(stderr, "font file missing: %s (install scripts/packages/pictures.txt)\n", file);
+      std::fprintf(
+          stderr,
+          "font file missing: %s (install scripts/packages/pictures.txt, or configure TRENDORA_FONT_*)\n",
+          file);
       FcConfigDestroy(config);
       return false;
     }

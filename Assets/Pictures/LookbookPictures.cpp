@@ -214,6 +214,41 @@ bool closeUpPage(const std::string& path, const std::map<std::string, std::uniqu
   return savePage(page, path);
 }
 
+// Every hat on every doll, head and shoulders only: one row per hat, one
+// column per doll, so a hat that hides a face shows at a glance.
+bool hatsPage(const std::string& path, const std::map<std::string, std::unique_ptr<Canvas>>& sheets,
+              bool fonts) {
+  const int head_w = 96, head_h = 62, label_w = 150;
+  int rows = 0;  // hats are clothing kind 0
+  for (const ClothingSheet& sheet : clothingSheets())
+    if (sheet.kind == 0) rows += static_cast<int>(sheet.cells.size());
+  Canvas page(label_w + head_w * DOLL_FIGURE_COUNT + 10, 10 + head_h * rows);
+  cairo_t* cr = page.cr();
+  paintBackdrop(cr, page.width(), page.height());
+  int row = 0;
+  for (const ClothingSheet& sheet : clothingSheets()) {
+    if (sheet.kind != 0) continue;
+    for (const ClothingCell& cell : sheet.cells) {
+      const double top = 10 + row * head_h;
+      caption(cr, std::string(sheet.name) + " " + std::to_string(cell.index), 8, top + 34, 11, fonts);
+      for (int doll = 0; doll < DOLL_FIGURE_COUNT; ++doll) {
+        const double x = label_w + doll * head_w;
+        cairo_save(cr);
+        cairo_rectangle(cr, x, top, head_w - 4, head_h - 4);
+        cairo_clip(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+        cairo_paint(cr);
+        // The doll rectangle shifted so her head fills the cell.
+        drawDollFigure(cr, doll, x - 4, top - 2);
+        wearPiece(cr, sheets, sheet.name, cell.index, x - 4, top - 2);
+        cairo_restore(cr);
+      }
+      ++row;
+    }
+  }
+  return savePage(page, path);
+}
+
 // The eighteen colours with their names and marks, as seen with normal
 // vision and with simulated protanopia and deuteranopia.
 bool palettePage(const std::string& path, bool fonts) {
@@ -260,6 +295,7 @@ bool writeLookbook(const std::string& lookbook_dir,
   ok = dollsPage(lookbook_dir + "dolls_large.png", sheets, fonts, 2.0) && ok;
   ok = sheetsPage(lookbook_dir + "sheets.png", sheets, fonts) && ok;
   ok = closeUpPage(lookbook_dir + "close_ups.png", sheets, fonts) && ok;
+  ok = hatsPage(lookbook_dir + "hats.png", sheets, fonts) && ok;
   ok = palettePage(lookbook_dir + "palette.png", fonts) && ok;
   return ok;
 }

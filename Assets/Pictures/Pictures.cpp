@@ -27,6 +27,7 @@ bool generatePictures(const std::string& resource_dir) {
   ok = makePlayPictures(textures) && ok;
   ok = makeEffectPictures(textures) && ok;
   ok = makeFontSheet(textures) && ok;
+  ok = makeCreditsPictures(textures) && ok;
   ok = makeIcons(root) && ok;
   ok = generateClothingPictures(root) && ok;
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -7,19 +7,23 @@
 #include "DollFigures.h"
 #include "Palette.h"
 #include "PictureSteps.h"
+#include "PlayScreenTable.h"
 #include "ScreenLayout.h"
 #include "Style.h"
 
 namespace {
 
 // Where the game puts things on the play screen (window pixels).
-const int DOLL_LEFTS[5] = {190, 306, 422, 538, 654};
-const int DOLL_TOPS[2] = {137, 358};
-const int SHELF_LEFTS[6] = {289, 373, 457, 541, 625, 709};
-const ScreenBox SHELF = {0, 19, 80, 78};
+using play_table::DOLL_LEFTS;
+using play_table::LEVEL_BOX;
+using play_table::SCORE_BOX;
+using play_table::SHELF;
+using play_table::SHELF_LEFTS;
+const auto& DOLL_TOPS = play_table::DOLL_ROW_TOPS;
+static_assert(play_table::DOLL_WIDTH == DOLL_FIGURE_WIDTH && play_table::DOLL_HEIGHT == DOLL_FIGURE_HEIGHT,
+              "the dolls fill their rectangles");
+// The item slot's frame around the pieces' start positions.
 const ScreenBox SLOT = {191, 16, 81, 81};
-const ScreenBox SCORE_BOX = {51, 234, 86, 22};
-const ScreenBox LEVEL_BOX = {88, 169, 52, 22};
 // Six-digit scores start at x 48, left of the score box.
 const int SCORE_PANEL_LEFT = 44;
 
@@ -355,17 +359,78 @@ void paintGameOver(Canvas& canvas) {
 
 void paintHint(Canvas& canvas) {
   cairo_t* cr = canvas.cr();
-  // The cell is the bottom 18 rows; the arrow points up at the item above.
-  const double top = 14, bottom = 31.5;
-  cairo_move_to(cr, 16, top + 1.5);
-  cairo_line_to(cr, 29, top + 10);
-  cairo_line_to(cr, 21, top + 10);
-  cairo_line_to(cr, 21, bottom - 1);
-  cairo_line_to(cr, 11, bottom - 1);
-  cairo_line_to(cr, 11, top + 10);
-  cairo_line_to(cr, 3, top + 10);
-  cairo_close_path(cr);
-  fillGradientAndOutline(cr, top, bottom, Colour{1, 0.95, 0.6, 1}, GOLD_DEEP, OUTLINE_SMALL, true);
+  // The cell is the bottom 34 rows of the 64 x 64 sheet, 48 wide; a broad
+  // arrow pointing up at the item above, with a white halo so that it stands
+  // out on any part of the background.
+  const double top = 33, bottom = 63, mid = 24;
+  const auto arrow = [&] {
+    cairo_move_to(cr, mid, top + 1.5);
+    cairo_line_to(cr, 45, top + 17);
+    cairo_line_to(cr, 33, top + 17);
+    cairo_line_to(cr, 33, bottom - 3);
+    cairo_line_to(cr, 15, bottom - 3);
+    cairo_line_to(cr, 15, top + 17);
+    cairo_line_to(cr, 3, top + 17);
+    cairo_close_path(cr);
+  };
+  arrow();
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, 5);
+  setSource(cr, rgb(255, 255, 255, 0.9));
+  cairo_stroke(cr);
+  arrow();
+  fillGradientAndOutline(cr, top, bottom, Colour{1, 0.9, 0.2, 1}, rgb(235, 90, 40), OUTLINE_SMALL, true);
+}
+
+// One drop target frame in the box (x, y, w, h): a tinted glow inside a
+// thick rounded band, and a badge in the top-right corner (a tick when the
+// drop will be taken, a cross when it will be refused) so the two looks
+// differ by shape as well as by colour.
+void paintTargetFrame(cairo_t* cr, double x, double y, double w, double h, bool accepted) {
+  const Colour band = accepted ? rgb(46, 204, 96) : rgb(230, 38, 52);
+  const Colour glow = accepted ? rgb(120, 255, 150, 0.16) : rgb(255, 70, 80, 0.26);
+  roundedRectangle(cr, x + 3, y + 3, w - 6, h - 6, 9);
+  setSource(cr, glow);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 5);
+  setSource(cr, band);
+  cairo_stroke(cr);
+  roundedRectangle(cr, x + 6.5, y + 6.5, w - 13, h - 13, 6);
+  cairo_set_line_width(cr, 1.5);
+  setSource(cr, rgb(255, 255, 255, 0.85));
+  cairo_stroke(cr);
+
+  const double r = 10, cx = x + w - r - 2, cy = y + r + 2;
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  setSource(cr, band);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 1.5);
+  setSource(cr, PLUM);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 3);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  setSource(cr, rgb(255, 255, 255));
+  if (accepted) {
+    cairo_move_to(cr, cx - 5, cy);
+    cairo_line_to(cr, cx - 1.5, cy + 4);
+    cairo_line_to(cr, cx + 5, cy - 4);
+  } else {
+    cairo_move_to(cr, cx - 4, cy - 4);
+    cairo_line_to(cr, cx + 4, cy + 4);
+    cairo_move_to(cr, cx + 4, cy - 4);
+    cairo_line_to(cr, cx - 4, cy + 4);
+  }
+  cairo_stroke(cr);
+}
+
+// Doll frames (100 x 204) at x 0 and 100, shelf frames (80 x 78) at x 200
+// and 280, all from the top edge; accepted first.
+void paintDropTargets(Canvas& canvas) {
+  cairo_t* cr = canvas.cr();
+  paintTargetFrame(cr, 0, 0, 100, 204, true);
+  paintTargetFrame(cr, 100, 0, 100, 204, false);
+  paintTargetFrame(cr, 200, 0, 80, 78, true);
+  paintTargetFrame(cr, 280, 0, 80, 78, false);
 }
 
 const int TOOLTIP_ROW_H = 22;
@@ -415,8 +480,9 @@ bool makePlayPictures(const std::string& dir) {
       {"shoppingbag_front.png", 128, 128, PCX_OPAQUE, paintBagFront},
       {"levelup.pcx", 256, 256, PCX_OPAQUE, paintLevelUp},
       {"gameover.pcx", 256, 256, PCX_KEYED, paintGameOver},
-      {"hint.png", 32, 32, PCX_OPAQUE, paintHint},
+      {"hint.png", 64, 64, PCX_OPAQUE, paintHint},
       {"tooltips.pcx", 128, 512, PCX_OPAQUE, paintTooltips},
+      {"droptargets.png", 512, 256, PCX_OPAQUE, paintDropTargets},
   };
   bool ok = true;
   for (const Picture& picture : pictures) {

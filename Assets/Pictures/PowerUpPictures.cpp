@@ -1,19 +1,24 @@
 #include "PowerUpPictures.h"
 
 #include <cmath>
+#include <vector>
 
 #include "ClothingPaint.h"
+#include "ClothingSheetTable.h"
 #include "Style.h"
 
 const PowerUpPicture* powerUpPictures(int& count) {
-  static const PowerUpPicture PICTURES[] = {
-      {POWER_UP_BLEACH, "bleach.png", 32, 64, 32, 51},
-      {POWER_UP_SCISSORS, "scissors.png", 64, 32, 49, 32},
-      {POWER_UP_CREDIT_CARD, "creditcard.png", 64, 32, 45, 28},
-      {POWER_UP_GIFT_BOX, "giftbox.png", 64, 64, 41, 38},
-  };
-  count = static_cast<int>(sizeof(PICTURES) / sizeof(PICTURES[0]));
-  return PICTURES;
+  static const std::vector<PowerUpPicture> pictures = [] {
+    std::vector<PowerUpPicture> found;
+    for (const clothing_table::sheet_type& sheet : clothing_table::SHEETS) {
+      if (sheet.item == clothing_table::SHEET_CLOTHING) continue;
+      const PowerUpKind kind = static_cast<PowerUpKind>(sheet.item - clothing_table::SHEET_BLEACH);
+      found.push_back({kind, sheet.file, sheet.sheet_width, sheet.sheet_height, sheet.width, sheet.height});
+    }
+    return found;
+  }();
+  count = static_cast<int>(pictures.size());
+  return pictures.data();
 }
 
 namespace {

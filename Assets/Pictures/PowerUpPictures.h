@@ -5,7 +5,7 @@
 
 #include <string>
 
-// The four power-ups, each drawn into the cell (0, 0, w, h) at the top-left
+// The four power-ups (in the order of the sheet table), each drawn into the cell (0, 0, w, h) at the top-left
 // of cr's user space, where w and h are the cell's size.
 enum PowerUpKind { POWER_UP_BLEACH, POWER_UP_SCISSORS, POWER_UP_CREDIT_CARD, POWER_UP_GIFT_BOX };
 

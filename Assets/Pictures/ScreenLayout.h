@@ -4,19 +4,19 @@
 #include <cairo.h>
 
 #include "Canvas.h"
+#include "ScreenBoxTable.h"
 
 // Where the game puts its controls and text on our screens (window pixels,
-// x right, y down from the top-left corner) and the parts of the screens
-// that the opaque button frames must repeat.
+// x right, y down from the top-left corner; the game's own table) and the
+// parts of the screens that the opaque button frames must repeat.
 
-struct ScreenBox {
-  int x, y, w, h;
-};
+using ScreenBox = screen_table::box_type;
 
 // Main menu.
-const int MENU_GREETING_X = 200, MENU_GREETING_Y = 63, MENU_GREETING_W = 400, MENU_GREETING_H = 40;
-const ScreenBox MENU_CHOOSE_PLAYER = {608, 65, 148, 32};
-const ScreenBox MENU_EXIT = {326, 511, 148, 32};
+const int MENU_GREETING_X = screen_table::MENU_GREETING.x, MENU_GREETING_Y = screen_table::MENU_GREETING.y,
+          MENU_GREETING_W = screen_table::MENU_GREETING.w, MENU_GREETING_H = screen_table::MENU_GREETING.h;
+using screen_table::MENU_CHOOSE_PLAYER;
+using screen_table::MENU_EXIT;
 
 // The bottom bars of the instructions and high-score screens are one flat
 // colour, so the shared "Main Menu" frames fit both.
@@ -26,25 +26,42 @@ const int HIGHSCORES_BAR_Y = 508;
 void drawBottomBar(cairo_t* cr, double top);
 
 // High-score table.
-const int HIGHSCORES_ROW_TOP = 180, HIGHSCORES_ROW_H = 40;
-const ScreenBox HIGHSCORES_COLUMNS[3] = {{145, 180, 268, 320}, {417, 180, 146, 320}, {572, 180, 80, 320}};
+using screen_table::HIGHSCORES_COLUMNS;
+using screen_table::HIGHSCORES_MARK_X;
+using screen_table::HIGHSCORES_ROW_COUNT;
+using screen_table::HIGHSCORES_ROW_TOP;
+const int HIGHSCORES_ROW_H = screen_table::HIGHSCORES_ROW_HEIGHT;
 
 // Dialogs: sizes of the pictures and their controls, from the picture's top-left corner.
-enum DialogKind { DIALOG_SKILL, DIALOG_OPTIONS, DIALOG_PROFILE, DIALOG_DOWNLOAD };
+enum DialogKind { DIALOG_SKILL, DIALOG_OPTIONS, DIALOG_PROFILE, DIALOG_DOWNLOAD, DIALOG_CONFIRM };
 void paintDialog(DialogKind kind, Canvas& canvas);
 
-const int SKILL_W = 256, SKILL_H = 175;
-const int SKILL_BUTTONS_X[3] = {7, 90, 173};
+const int SKILL_W = screen_table::SKILL_WIDTH, SKILL_H = screen_table::SKILL_HEIGHT;
+using screen_table::SKILL_BUTTONS_X;
 
-const int OPTIONS_W = 512, OPTIONS_H = 394;
-const int OPTIONS_SLIDER_Y[3] = {125, 169, 213};
-const int OPTIONS_OFF_BOX_X = 387;
-const int OPTIONS_FULLSCREEN_X = 25, OPTIONS_FULLSCREEN_Y = 284;
+const int OPTIONS_W = screen_table::OPTIONS_WIDTH, OPTIONS_H = screen_table::OPTIONS_HEIGHT;
+using screen_table::OPTIONS_FULLSCREEN_X;
+using screen_table::OPTIONS_FULLSCREEN_Y;
+using screen_table::OPTIONS_OFF_BOX_X;
+using screen_table::OPTIONS_SLIDER_Y;
 
-const int PROFILE_W = 396, PROFILE_H = 448;
-// The seven name rows (17.5, 61, 275 x 280) rounded outwards to whole pixels.
-const int PROFILE_ROWS_X = 16, PROFILE_ROWS_Y = 61, PROFILE_ROWS_W = 278, PROFILE_ROWS_H = 280;
+const int PROFILE_W = screen_table::PROFILE_WIDTH, PROFILE_H = screen_table::PROFILE_HEIGHT;
+// The name rows' panel: their column rounded outwards to whole pixels, with a
+// pixel to spare at each side.
+const int PROFILE_ROWS_X =
+    screen_table::PROFILE_ROWS_CENTRE_X - (screen_table::PROFILE_ROW_WIDTH + 1) / 2 - 1;
+const int PROFILE_ROWS_W = 2 * ((screen_table::PROFILE_ROW_WIDTH + 1) / 2 + 1);
+const int PROFILE_ROWS_Y = screen_table::PROFILE_ROWS_Y;
+const int PROFILE_ROWS_H = screen_table::PROFILE_ROW_COUNT * screen_table::PROFILE_ROW_HEIGHT;
 
-const int DOWNLOAD_W = 512, DOWNLOAD_H = 256;
+const int DOWNLOAD_W = screen_table::DOWNLOAD_WIDTH, DOWNLOAD_H = screen_table::DOWNLOAD_HEIGHT;
+using screen_table::DOWNLOAD_STATUS;
+
+const int CONFIRM_W = screen_table::CONFIRM_WIDTH, CONFIRM_H = screen_table::CONFIRM_HEIGHT;
+using screen_table::CONFIRM_ACTION;
+using screen_table::CONFIRM_BUTTON_CELL_X;
+using screen_table::CONFIRM_BUTTON_CELL_Y;
+using screen_table::CONFIRM_KEEP;
+using screen_table::CONFIRM_TEXT;
 
 #endif

@@ -500,7 +500,7 @@ void paintHighScores(Canvas& canvas) {
   drawSparkle(cr, 560, 30, 10, Colour{1, 1, 1, 1});
   drawSparkle(cr, 240, 40, 7, GOLD);
   // The table: a header band with the column names over three plain columns.
-  const int top = HIGHSCORES_ROW_TOP, bottom = HIGHSCORES_ROW_TOP + 8 * HIGHSCORES_ROW_H;
+  const int top = HIGHSCORES_ROW_TOP, bottom = HIGHSCORES_ROW_TOP + HIGHSCORES_ROW_COUNT * HIGHSCORES_ROW_H;
   // A rank column hooked onto the table's left side.
   drawSoftShadow(cr, 58, 150, 100, bottom - 150 + 4, 14);
   roundedRectangle(cr, 58.5, 150.5, 100, bottom - 150 + 3, 14);
@@ -558,7 +558,7 @@ void paintHighScores(Canvas& canvas) {
   cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
   cairo_fill(cr);
   for (int row = 0; row < 8; ++row) {
-    heartPath(cr, 125, top + 20 + row * HIGHSCORES_ROW_H, 5);
+    heartPath(cr, HIGHSCORES_MARK_X, top + 20 + row * HIGHSCORES_ROW_H, 5);
     cairo_set_source_rgba(cr, PINK.r, PINK.g, PINK.b, 0.3);
     cairo_fill(cr);
   }
@@ -673,8 +673,18 @@ void paintDownloadDialog(Canvas& canvas) {
   cairo_t* cr = canvas.cr();
   cairo_save(cr);
   beginDialog(canvas, DOWNLOAD_W, DOWNLOAD_H, "New Clothes", 38);
-  drawTextPanel(cr, 16, 68, 480, 40);
+  drawTextPanel(cr, DOWNLOAD_STATUS.x, DOWNLOAD_STATUS.y, DOWNLOAD_STATUS.w, DOWNLOAD_STATUS.h);
   drawLabel(cr, "Progress", 120, 170, 18, ALIGN_RIGHT);
+  cairo_restore(cr);
+}
+
+// The question before a step that cannot be undone: the game writes it on
+// the panel, the buttons sit on the two places below it.
+void paintConfirmDialog(Canvas& canvas) {
+  cairo_t* cr = canvas.cr();
+  cairo_save(cr);
+  beginDialog(canvas, CONFIRM_W, CONFIRM_H, "Are you sure?", 26);
+  drawTextPanel(cr, CONFIRM_TEXT.x, CONFIRM_TEXT.y, CONFIRM_TEXT.w, CONFIRM_TEXT.h);
   cairo_restore(cr);
 }
 
@@ -693,6 +703,9 @@ void paintDialog(DialogKind kind, Canvas& canvas) {
       break;
     case DIALOG_DOWNLOAD:
       paintDownloadDialog(canvas);
+      break;
+    case DIALOG_CONFIRM:
+      paintConfirmDialog(canvas);
       break;
   }
 }
@@ -720,7 +733,8 @@ bool makeScreenPictures(const std::string& dir) {
   const Dialog dialogs[] = {{"skilldialog.pcx", DIALOG_SKILL, 256, 256},
                             {"optionsdialog.pcx", DIALOG_OPTIONS, 512, 512},
                             {"profiledialog.pcx", DIALOG_PROFILE, 512, 512},
-                            {"downloaddialog.pcx", DIALOG_DOWNLOAD, 512, 256}};
+                            {"downloaddialog.pcx", DIALOG_DOWNLOAD, 512, 256},
+                            {"confirmdialog.pcx", DIALOG_CONFIRM, 512, 256}};
   for (const Dialog& dialog : dialogs) {
     Canvas canvas(dialog.sheet_w, dialog.sheet_h);
     paintDialog(dialog.kind, canvas);

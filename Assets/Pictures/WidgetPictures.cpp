@@ -371,6 +371,30 @@ bool makeWidgetPictures(const std::string& dir) {
                        {76, 223, 76, 33, "Done", true}},
                       BUTTON_PINK, 0) &&
        ok;
+  {
+    // The safe answer in calm mint, the steps that lose something in gold.
+    std::vector<Frame> keep, steps;
+    const char* labels[4] = {"Keep", "Delete", "Reset", "Start New"};
+    for (int row = 0; row < 4; ++row) {
+      for (int lit = 0; lit < 2; ++lit) {
+        const Frame frame{CONFIRM_BUTTON_CELL_X[lit],
+                          CONFIRM_BUTTON_CELL_Y[row],
+                          CONFIRM_KEEP.w,
+                          CONFIRM_KEEP.h,
+                          labels[row],
+                          lit == 1};
+        (row == 0 ? keep : steps).push_back(frame);
+      }
+    }
+    Canvas canvas(256, 256);
+    cairo_t* cr = canvas.cr();
+    setSource(cr, DIALOG_BODY);
+    cairo_paint(cr);
+    for (const Frame& f : keep) drawButton(cr, f.x, f.y, f.w, f.h, f.label, f.lit, BUTTON_MINT, 0);
+    for (const Frame& f : steps) drawButton(cr, f.x, f.y, f.w, f.h, f.label, f.lit, BUTTON_GOLD, 0);
+    ok = saveCanvas(canvas, dir + "confirmbuttons.pcx") && ok;
+  }
+
   struct WideButton {
     const char* file;
     const char* label;

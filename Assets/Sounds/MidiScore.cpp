@@ -10,8 +10,8 @@
 
 namespace {
 
-const char* const SOUNDFONTS[] = {"/usr/share/sounds/sf2/FluidR3_GM.sf2",
-                                  "/usr/share/sounds/sf2/default-GM.sf2"};
+// Chosen when configuring; the music and its credits assume FluidR3 GM.
+const char* const SOUNDFONTS[] = {TRENDORA_SOUNDFONT_PATH};
 
 std::mutex synth_setup_mutex;
 
@@ -55,7 +55,10 @@ std::string findSoundFont() {
 SoundBuffer renderMidi(const MidiScore& score, double tail_seconds, float gain) {
   const std::string soundfont = findSoundFont();
   if (soundfont.empty()) {
-    std::fprintf(stderr, "no General MIDI SoundFont found (install fluid-soundfont-gm)\n");
+    std::fprintf(
+        stderr,
+        "no General MIDI SoundFont at %s (install fluid-soundfont-gm, or configure TRENDORA_SOUNDFONT)\n",
+        SOUNDFONTS[0]);
     return SoundBuffer();
   }
   fluid_settings_t* settings = nullptr;

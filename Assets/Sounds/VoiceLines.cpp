@@ -17,6 +17,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "VoiceShaper.h"
+
 extern char** environ;
 
 namespace {
@@ -24,7 +26,7 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 
 // Festival and its most natural packaged English voice: a young American woman (HTS, 32 kHz).
-const char* const FESTIVAL = "/usr/bin/festival";
+const char* const FESTIVAL = TRENDORA_FESTIVAL_PATH;
 const char* const FESTIVAL_VOICE = "voice_cmu_us_slt_arctic_hts";
 
 // Loudness every line is brought to, and the ceiling no peak may pass.
@@ -105,6 +107,37 @@ std::uint32_t little32(const unsigned char* p) {
 
 std::uint16_t little16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
+// A soft breath before the first word: it sounds at once, like the cue, and gives a listener's
+// ear (and a recogniser's noise estimate) a moment to settle before the first consonant.
+constexpr double BREATH_SECONDS = 0.05;
+constexpr double BREATH_PEAK_DB = -36.0;
+
+// The breath is noise in the band of an in-breath, rising quickly and fading into the word; its
+// seed comes from the line's file name so each line keeps its own breath wherever it is listed.
+SoundBuffer withBreathBefore(const SoundBuffer& voice, const std::string& name) {
+  std::uint32_t seed = 2166136261u;
+  for (char c : name) seed = (seed ^ static_cast<unsigned char>(c)) * 16777619u;
+  SoundRandom random(seed);
+  SoundBiquad band = SoundBiquad::bandPass(1500, 0.7);
+  const std::size_t length = static_cast<std::size_t>(BREATH_SECONDS * SOUND_RATE);
+  std::vector<float> breath(length);
+  float loudest = 0.0f;
+  for (float& sample : breath) {
+    sample = band.process(random.noise());
+    loudest = std::max(loudest, std::fabs(sample));
+  }
+  const float gain = loudest > 0 ? static_cast<float>(decibelsToGain(BREATH_PEAK_DB)) / loudest : 0.0f;
+  for (std::size_t k = 0; k < length; ++k) {
+    const double t = static_cast<double>(k) / length;
+    breath[k] *= gain * static_cast<float>(std::min(1.0, t * 10) * std::min(1.0, (1 - t) * 5));
+  }
+  SoundBuffer with;
+  with.resize(length + voice.frames());
+  with.mixMono(breath, 0.0, 1.0f, 0.0f);
+  with.mix(voice, static_cast<double>(length) / SOUND_RATE, 1.0f);
+  return with;
+}
+
 double lanczos(double x, int a) {
   if (x == 0.0) return 1.0;
   if (std::fabs(x) >= a) return 0.0;
@@ -115,36 +148,67 @@ double lanczos(double x, int a) {
 }  // namespace
 
 const std::vector<VoiceLine>& voiceLines() {
-  // Pitch in semitones above the voice's own; a rising end sounds eager, a falling one tired.
+  // Speed relative to the voice's own and pitch in semitones above it: a rising end sounds eager,
+  // a falling one tired. Where the synthesizer slurs a word, it reads it spelled the way it should
+  // sound.
   static const std::vector<VoiceLine> lines = {
-      {"readytogoshopping.ogg", "Ready to go shopping!", 1.08, {1.5, 2.0, 3.0}},
-      {"onemoreoutfit.ogg", "One more outfit!", 1.0, {1.5, 2.5, 3.0}},
-      {"levelup.ogg", "Level up!", 0.95, {2.0, 2.5, 3.0}},
+      {"readytogoshopping.ogg", "Ready to go shopping!", "Ready to go shopping!", 1.08, {1.5, 2.0, 3.0}},
+      {"onemoreoutfit.ogg", "One more outfit!", "One more outfit!", 1.0, {0.75, 1.25, 1.5}},
+      {"levelup.ogg", "Level up!", "Level up!", 0.95, {2.0, 2.5, 3.0}},
       {"awwareyousureyoudontwanttoplayagain.ogg",
+       "Aww, are you sure you don't want to play again?",
        "Aww, are you sure you don't want to play again?",
        0.92,
        {2.5, 0.5, 1.5}},
-      {"cachingcaching.ogg", "Ka-ching! Ka-ching!", 1.05, {2.5, 2.5, 3.0}},
-      {"usetheplatinum.ogg", "Use the platinum!", 0.95, {1.0, 1.5, 2.0}},
-      {"snipsnip.ogg", "Snip, snip!", 1.0, {2.5, 3.0, 3.0}},
-      {"ewthatdeservestobewhite.ogg", "Ew, that deserves to be white!", 1.0, {2.0, 1.0, 1.0}},
-      {"workitgirl1.ogg", "Work it, girl!", 1.0, {2.0, 2.5, 3.0}},
-      {"ohyeah2.ogg", "Oh yeah!", 0.85, {2.0, 3.0, 3.0}},
-      {"cool.ogg", "Cool!", 0.95, {2.0, 2.5, 2.0}},
-      {"ohyeah.ogg", "Oh yeah!", 1.0, {1.5, 2.0, 2.0}},
-      {"thatoutfitlikesomatches1.ogg", "That outfit, like, so matches!", 1.05, {2.0, 2.5, 3.0}},
-      {"hellofashionemergency.ogg", "Hello? Fashion emergency!", 1.12, {3.5, 2.5, 3.0}},
-      {"thatlikesonotmatches2.ogg", "That, like, so not matches!", 0.95, {1.5, 0.5, -0.5}},
-      {"whatwereyouthinking.ogg", "What were you thinking?", 1.0, {1.5, 2.5, 3.0}},
-      {"eww.ogg", "Eww!", 0.9, {2.0, 1.5, 1.0}},
-      {"eww2.ogg", "Eww!", 0.68, {3.0, 2.0, 0.5}},
-      {"likeeww.ogg", "Like, eww!", 0.8, {1.5, 1.5, 0.5}},
-      {"nicetry.ogg", "Nice try!", 0.95, {1.0, 2.5, 1.0}},
-      {"yeacht.ogg", "Yeccht!", 0.62, {1.0, 0.5, -0.5}},
-      {"areyoustillthere.ogg", "Are you still there?", 0.95, {1.0, 1.5, 2.5}},
-      {"heyimnotgettinganyyounger.ogg", "Hey, I'm not getting any younger!", 1.05, {2.0, 1.5, 1.0}},
-      {"justpicksomethingalready.ogg", "Just pick something already!", 1.05, {1.5, 1.0, 0.5}},
-      {"heyimgettingsleepyhere.ogg", "Hey, I'm getting sleepy here!", 0.78, {0.5, -1.0, -2.5}},
+      {"cachingcaching.ogg", "Ca-ching, ca-ching!", "Ca-ching, ca-ching!", 0.95, {0.5, 1.0, 1.5}},
+      {"usetheplatinum.ogg", "Use the platinum!", "Use the platinum!", 0.8075, {0.5, 0.75, 1.0}},
+      {"snipsnip.ogg", "Snip, snip!", "Sniip, sniip!", 1.05, {2.0, 2.5, 2.5}},
+      {"ewthatdeservestobewhite.ogg",
+       "Ew, that deserves to be white!",
+       "Ew, that deserves to be white!",
+       1.0,
+       {1.0, 0.0, -0.5}},
+      {"workitgirl1.ogg", "Work it, girl!", "Work it, girl!", 1.15, {2.0, 2.5, 3.0}},
+      {"ohyeah2.ogg", "Oh yeah!", "O, yeah!", 0.85, {1.0, 1.5, 1.5}},
+      {"cool.ogg", "Cool!", "Cool!", 0.95, {2.0, 2.5, 2.0}},
+      {"ohyeah.ogg", "Oh yeah!", "O, yeah!", 1.0, {1.5, 2.0, 2.0}},
+      {"thatoutfitlikesomatches1.ogg",
+       "That outfit, like, so matches!",
+       "That outfit, like, so matches!",
+       0.8925,
+       {2.0, 2.5, 3.0}},
+      {"hellofashionemergency.ogg",
+       "Hello? Fashion emergency!",
+       "Hello? Fashion emergency!",
+       0.952,
+       {3.5, 2.5, 3.0}},
+      {"thatlikesonotmatches2.ogg",
+       "That, like, so not matches!",
+       "That like so not matches!",
+       0.95,
+       {1.5, 0.5, -0.5}},
+      {"whatwereyouthinking.ogg", "What were you thinking?", "What were you thinking?", 1.0, {1.5, 2.5, 3.0}},
+      {"eww.ogg", "Eww!", "Eww!", 0.9, {2.0, 1.5, 1.0}},
+      {"eww2.ogg", "Eww!", "Eww!", 0.68, {3.0, 2.0, 0.5}},
+      {"likeeww.ogg", "Like, eww!", "Like, eww!", 0.68, {0.75, 0.75, 0.25}},
+      {"nicetry.ogg", "Nice try!", "Nice try!", 0.95, {1.0, 2.5, 1.0}},
+      {"yeacht.ogg", "Yeccht!", "Yeccht!", 0.62, {1.0, 0.5, -0.5}},
+      {"areyoustillthere.ogg", "Are you still there?", "Are you still there?", 0.95, {1.0, 1.5, 2.5}},
+      {"heyimnotgettinganyyounger.ogg",
+       "Hey, I'm not getting any younger!",
+       "Hey, I'm not getting any younger!",
+       1.05,
+       {1.0, 0.75, 0.5}},
+      {"justpicksomethingalready.ogg",
+       "Just pick something already!",
+       "Just pick something already!",
+       1.05,
+       {1.5, 1.0, 0.5}},
+      {"heyimgettingsleepyhere.ogg",
+       "Hey, I'm getting sleepy here!",
+       "Hey, I'm getting sleepy heer!",
+       0.78,
+       {0.5, -1.0, -2.5}},
   };
   return lines;
 }
@@ -188,8 +252,6 @@ double VoiceContour::at(double progress) const {
                         : middle + (end - middle) * (progress - 0.5) * 2;
 }
 
-double VoiceContour::meanFactor() const { return std::pow(2.0, (start + 2 * middle + end) / 48.0); }
-
 std::vector<float> resampleWithPitch(const std::vector<float>& input, int input_rate,
                                      const VoiceContour& pitch) {
   constexpr int TAPS = 8;
@@ -212,13 +274,14 @@ std::vector<float> resampleWithPitch(const std::vector<float>& input, int input_
   return out;
 }
 
-std::vector<SoundBuffer> speakVoiceLines() {
+std::vector<SoundBuffer> speakVoiceLines() { return speakVoiceLines(voiceLines()); }
+
+std::vector<SoundBuffer> speakVoiceLines(const std::vector<VoiceLine>& lines) {
   WorkFolder folder;
   if (folder.path().empty()) {
     std::perror("cannot make a private folder for the voice lines");
     return {};
   }
-  const std::vector<VoiceLine>& lines = voiceLines();
   std::ostringstream script;
   script << "(" << FESTIVAL_VOICE << ")\n" << LEXICON_ADDITIONS;
   // Utterance does not evaluate its text, so the call is built as a list.
@@ -229,12 +292,10 @@ std::vector<SoundBuffer> speakVoiceLines() {
   std::vector<std::string> waves;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const VoiceLine& line = lines[i];
-    // The pitch is raised afterwards by resampling, which also speeds the line up: ask the
-    // synthesizer for correspondingly slower speech.
-    const double mean_factor = line.pitch.meanFactor();
+    // The synthesizer sets the speed itself; the pitch is moved afterwards without touching it.
     waves.push_back(folder.file("line" + std::to_string(i) + ".wav"));
     char rate[32];
-    std::snprintf(rate, sizeof rate, "%.4f", line.rate / mean_factor);
+    std::snprintf(rate, sizeof rate, "%.4f", line.rate);
     script << "(say " << quoted(line.text) << " " << quoted(waves.back()) << " " << rate << ")\n";
   }
   const std::string script_path = folder.file("lines.scm");
@@ -257,7 +318,8 @@ std::vector<SoundBuffer> speakVoiceLines() {
       std::fprintf(stderr, "the synthesizer gave no speech for %s\n", lines[i].file.c_str());
       return {};
     }
-    const std::vector<float> mono = resampleWithPitch(samples, rate, lines[i].pitch);
+    const std::vector<float> shaped = VoiceShaper(rate).shift(samples, lines[i].pitch);
+    const std::vector<float> mono = resampleWithPitch(shaped, rate, {0.0, 0.0, 0.0});
     SoundBuffer voice;
     voice.mixMono(mono, 0.0, 1.0f / std::sqrt(2.0f), 0.0f);
     // Speech sits in the middle: remove the rumble below the voice and cut the pauses.
@@ -270,6 +332,7 @@ std::vector<SoundBuffer> speakVoiceLines() {
     if (voice.peak() > decibelsToGain(VOICE_CEILING_DB))
       voice.normalisePeak(static_cast<float>(decibelsToGain(VOICE_CEILING_DB)));
     voice.fadeEdges(0.004, 0.03);
+    voice = withBreathBefore(voice, lines[i].file);
     spoken.push_back(std::move(voice));
   }
   return spoken;

@@ -23,6 +23,18 @@ const int X_AXIS_THRESHOLD = 10000;
 const int Y_AXIS_THRESHOLD = 15000;
 const unsigned int MAX_FRAME_MILLISECONDS = 30;
 
+// A hat's four directions and the functions they press.
+struct HatDirection {
+  Uint8 bit;
+  std_joystick_function_type function;
+};
+const HatDirection HAT_DIRECTIONS[] = {
+    {SDL_HAT_LEFT, STD_JOYSTICK_LEFT},
+    {SDL_HAT_RIGHT, STD_JOYSTICK_RIGHT},
+    {SDL_HAT_UP, STD_JOYSTICK_UP},
+    {SDL_HAT_DOWN, STD_JOYSTICK_DOWN},
+};
+
 struct ExtendedKey {
   SDLKey symbol;
   std_extended_key_type key;
@@ -111,7 +123,10 @@ char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned 
 
 }  // namespace
 
-AppBase::AppBase() = default;
+AppBase::AppBase() {
+  const char* every_frame = std::getenv("TRENDORA_REDRAW_EVERY_FRAME");
+  _redraw_every_frame = every_frame != nullptr && every_frame[0] != '\0' && every_frame[0] != '0';
+}
 
 AppBase::~AppBase() {
   delete _application_window;
@@ -134,6 +149,9 @@ int AppBase::initialize() {
   installTerminationHandlers();
 
   processInitialize();
+  // Key events then carry the character typed, which is how letters beyond
+  // ASCII (from any layout or compose key) reach the game.
+  SDL_EnableUNICODE(1);
 
   if (_application_window != nullptr) return 0;
   closeJoystick();
@@ -150,25 +168,71 @@ void AppBase::eventLoop() {
 
 void AppBase::runFrames() {
   unsigned int last_tick = getTicks();
-  unsigned int frame_period = 0;
+  unsigned int planned_wait = 0;
   while (!_quit_requested) {
-    unsigned int now = getTicks();
+    const unsigned int now = getTicks();
     unsigned int elapsed = now - last_tick;
-    if (fixedFrameRateRequired(frame_period) && elapsed < frame_period && _application_active) {
-      while (elapsed < frame_period) {
-        now = getTicks();
-        elapsed = now - last_tick;
-      }
-    }
-    if (elapsed > MAX_FRAME_MILLISECONDS) elapsed = MAX_FRAME_MILLISECONDS;
+    // Time the loop chose to sleep is time the game lives through; any
+    // other stall (a dragged window, a stopped process) counts as one step.
+    const unsigned int allowed = MAX_FRAME_MILLISECONDS + planned_wait;
+    if (elapsed > allowed) elapsed = allowed;
 
     handleEvents();
-    if (elapsed != 0) processEventLoop(elapsed);
+    // The look takes a few milliseconds: it waits for a pass with nothing
+    // moving, unless things have kept moving for long.
+    rescanJoystickIfDue(now, !_frame_requested && !_redraw_every_frame && millisecondsUntilChange() != 0);
+    advance(elapsed);
     SndSoundEffect::refresh();
+    planned_wait = idle(elapsed);
+    last_tick = now;
+  }
+}
+
+void AppBase::advance(unsigned int elapsed) {
+  while (elapsed != 0) {
+    const unsigned int step = elapsed < MAX_FRAME_MILLISECONDS ? elapsed : MAX_FRAME_MILLISECONDS;
+    processEventLoop(step);
+    elapsed -= step;
+    if (_quit_requested) return;
+  }
+}
+
+unsigned int AppBase::idle(unsigned int elapsed) {
+  unsigned int due = _redraw_every_frame ? 0 : millisecondsUntilChange();
+  const bool hidden = !_redraw_every_frame && !_application_visible;
+  if (hidden) due = HIDDEN_WAKE_MS;
+  if (_frame_requested) due = 0;
+  if (due == 0) {
+    // Something moves: one pass after the other, paced by the buffer swaps
+    // when they wait for the display.
     const bool paced_by_swaps =
         _application_window != nullptr && _application_window->isVsyncEnabled() && _application_active;
     if (!(paced_by_swaps && elapsed != 0)) delay(1);
-    last_tick = now;
+    return 0;
+  }
+  const unsigned int longest = hidden ? HIDDEN_WAKE_MS : MAX_IDLE_WAIT_MS;
+  const unsigned int wait = due < longest ? due : longest;
+  waitForEvent(wait, hidden ? HIDDEN_WAKE_MS : INPUT_POLL_MS);
+  return wait;
+}
+
+bool AppBase::takeFrameRequest() {
+  const bool requested = _frame_requested;
+  _frame_requested = false;
+  return requested;
+}
+
+bool AppBase::waitForEvent(unsigned int timeoutMs, unsigned int sliceMs) {
+  const unsigned int start = getTicks();
+  for (;;) {
+    SDL_PumpEvents();
+    SDL_Event event;
+    if (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0) return true;
+    if (termination_requested) return true;
+    const unsigned int spent = getTicks() - start;
+    if (spent >= timeoutMs) return false;
+    const unsigned int left = timeoutMs - spent;
+    delay(left < sliceMs ? left : sliceMs);
   }
 }
 
@@ -182,6 +246,12 @@ void AppBase::postQuitMessage() { _quit_requested = true; }
 void AppBase::handleEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) dispatchEvent(event);
+  if (_pending_width > 0 && _pending_height > 0) {
+    const int width = _pending_width;
+    const int height = _pending_height;
+    _pending_width = _pending_height = 0;
+    windowResized(width, height);
+  }
   if (termination_requested) _quit_requested = true;
   pollJoystickAxes();
 }
@@ -198,12 +268,42 @@ bool AppBase::readJoystickAxes(int& x, int& y) {
   return true;
 }
 
+bool AppBase::openJoystick() {
+  // SDL 1.2 counts the pads only when its joystick part starts: start it
+  // again to see one plugged in since.
+  if (SDL_WasInit(SDL_INIT_JOYSTICK) != 0) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) < 0) return false;
+  if (SDL_NumJoysticks() <= 0) return false;
+  _joystick = SDL_JoystickOpen(0);
+  if (_joystick == nullptr) return false;
+  SYS_LOG("Joystick found: " << SDL_JoystickName(0));
+  return true;
+}
+
+void AppBase::rescanJoystickIfDue(unsigned int now, bool quiet) {
+  if (hasJoystick()) return;
+  if (!_joystick_scanned) {
+    // The start has just looked: the clock starts here.
+    _joystick_scanned = true;
+    _last_joystick_scan = now;
+    return;
+  }
+  const unsigned int since = now - _last_joystick_scan;
+  if (since < JOYSTICK_RESCAN_MS) return;
+  if (!quiet && since < JOYSTICK_BUSY_RESCAN_MS) return;
+  _last_joystick_scan = now;
+  openJoystick();
+}
+
 void AppBase::closeJoystick() {
   if (_joystick != nullptr) SDL_JoystickClose(_joystick);
   _joystick = nullptr;
 }
 
 void AppBase::dispatchEvent(const SDL_Event& event) {
+  // Whatever happened may change the picture (a highlight, an expose, the
+  // focus); one frame is cheap next to guessing wrong.
+  _frame_requested = true;
   switch (event.type) {
     case SDL_QUIT:
       _quit_requested = true;
@@ -215,9 +315,13 @@ void AppBase::dispatchEvent(const SDL_Event& event) {
     case SDL_KEYUP:
       dispatchKey(event.key);
       break;
-    case SDL_MOUSEMOTION:
-      TO_ACTIVE_WINDOW(appMouseMoved(event.motion.x, event.motion.y));
+    case SDL_MOUSEMOTION: {
+      int x = event.motion.x;
+      int y = event.motion.y;
+      toPicture(x, y);
+      TO_ACTIVE_WINDOW(appMouseMoved(x, y));
       break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       dispatchMouseButton(event.button);
@@ -226,14 +330,41 @@ void AppBase::dispatchEvent(const SDL_Event& event) {
     case SDL_JOYBUTTONUP:
       dispatchJoystickButton(event.jbutton);
       break;
+    case SDL_VIDEORESIZE:
+      // A dragged border sends a stream of sizes: only the last of those
+      // waiting is set, once the queue is drained.
+      _pending_width = event.resize.w;
+      _pending_height = event.resize.h;
+      break;
+    case SDL_JOYHATMOTION:
+      if (event.jhat.hat == 0) dispatchJoystickHat(event.jhat.value);
+      break;
     default:
       break;
   }
 }
 
+void AppBase::toPicture(int& x, int& y) const {
+  if (_application_window == nullptr) return;
+  const int window_x = x;
+  const int window_y = y;
+  _application_window->windowToPicture(window_x, window_y, x, y);
+}
+
+void AppBase::windowResized(int width, int height) {
+  if (_application_window == nullptr) return;
+  // SDL 1.2 hands the new size to the program, which must set the mode
+  // again; the picture then fits the new window.
+  if (_application_window->resize(width, height) != 0) {
+    SYS_LOG("ERROR! Could not give the window the size " << width << "x" << height);
+  }
+  _frame_requested = true;
+}
+
 void AppBase::dispatchActivation(const SDL_ActiveEvent& event) {
   if (event.state & SDL_APPACTIVE) {
     _application_active = event.gain == 1;
+    _application_visible = _application_active;
     if (_application_active) {
       TO_ACTIVE_WINDOW(appRestored());
     } else {
@@ -283,9 +414,21 @@ AppBase::app_key_kind_type AppBase::translateKey(SDLKey symbol, SDLMod modifiers
   return APP_KEY_CHARACTER;
 }
 
+bool AppBase::translateLatin1(Uint16 unicode, char& character) {
+  // ASCII keeps the key mapping above; the rest of Latin-1 (no-break space
+  // to y with diaeresis) goes through as its Latin-1 byte.
+  if (unicode < 0xA0 || unicode > 0xFF) return false;
+  character = static_cast<char>(static_cast<unsigned char>(unicode));
+  return true;
+}
+
 void AppBase::dispatchKey(const SDL_KeyboardEvent& event) {
   const bool pressed = event.type == SDL_KEYDOWN;
   char character = 0;
+  if (pressed && translateLatin1(event.keysym.unicode, character)) {
+    TO_ACTIVE_WINDOW(appKeyPressed(character));
+    return;
+  }
   std_extended_key_type extended_key = STD_KEY_SHIFT;
   switch (translateKey(event.keysym.sym, event.keysym.mod, pressed, character, extended_key)) {
     case APP_KEY_EXTENDED:
@@ -309,8 +452,11 @@ void AppBase::dispatchKey(const SDL_KeyboardEvent& event) {
 
 void AppBase::dispatchMouseButton(const SDL_MouseButtonEvent& event) {
   const bool pressed = event.type == SDL_MOUSEBUTTONDOWN;
-  const double x = event.x;
-  const double y = event.y;
+  int picture_x = event.x;
+  int picture_y = event.y;
+  toPicture(picture_x, picture_y);
+  const double x = picture_x;
+  const double y = picture_y;
   switch (event.button) {
     case SDL_BUTTON_LEFT:
       if (pressed) {
@@ -348,12 +494,37 @@ void AppBase::dispatchJoystickButton(const SDL_JoyButtonEvent& event) {
   }
 }
 
+// The D-pad: each direction that comes on is a press, each that goes off a
+// release, so a diagonal is two presses.
+void AppBase::dispatchJoystickHat(Uint8 value) {
+  for (const HatDirection& direction : HAT_DIRECTIONS) {
+    const bool was = (_last_hat & direction.bit) != 0;
+    const bool is = (value & direction.bit) != 0;
+    if (was && !is) TO_ACTIVE_WINDOW(appJoystickFunctionReleased(direction.function));
+  }
+  for (const HatDirection& direction : HAT_DIRECTIONS) {
+    const bool was = (_last_hat & direction.bit) != 0;
+    const bool is = (value & direction.bit) != 0;
+    if (!was && is) TO_ACTIVE_WINDOW(appJoystickFunctionPressed(direction.function));
+  }
+  _last_hat = value;
+}
+
 void AppBase::pollJoystickAxes() {
   int x = 0;
   int y = 0;
   if (!readJoystickAxes(x, y)) return;
+  // Which side each axis is held to: -1, 0 or 1.
+  const auto side = [](int value, int threshold) {
+    return value < -threshold ? -1 : value > threshold ? 1 : 0;
+  };
+  const int last_x = side(_last_x_axis, X_AXIS_THRESHOLD);
+  const int last_y = side(_last_y_axis, Y_AXIS_THRESHOLD);
   updateAxis(x, X_AXIS_THRESHOLD, _last_x_axis, STD_JOYSTICK_LEFT, STD_JOYSTICK_RIGHT);
   updateAxis(y, Y_AXIS_THRESHOLD, _last_y_axis, STD_JOYSTICK_UP, STD_JOYSTICK_DOWN);
+  // A stick that crossed the dead zone is input like any other: it gets a frame.
+  if (side(_last_x_axis, X_AXIS_THRESHOLD) != last_x || side(_last_y_axis, Y_AXIS_THRESHOLD) != last_y)
+    _frame_requested = true;
 }
 
 // A press when the stick leaves the dead zone, a release when it returns. A

@@ -76,11 +76,28 @@ class AppBase {
   bool isQuitRequested() const { return _quit_requested; }
 
   GphWindow* getApplicationWindow() { return _application_window; }
-  // Takes effect from the next event on; null drops events.
-  void setActiveWindow(UiWindow* window) { _active_window = window; }
+  // Takes effect from the next event on; null drops events. Another screen
+  // always gets a frame.
+  void setActiveWindow(UiWindow* window) {
+    if (window != _active_window) _frame_requested = true;
+    _active_window = window;
+  }
   UiWindow* getActiveWindow() const { return _active_window; }
   // False while the program is minimised or has lost the input focus.
   bool isApplicationActive() const { return _application_active; }
+  // False while the window is minimised or hidden: nothing is drawn then.
+  bool isApplicationVisible() const { return _application_visible; }
+
+  // Frames are drawn only when the picture changes. Every event (input, an
+  // expose, a focus change) and a change of screen ask for one; so may the
+  // application, after a full-screen switch for instance.
+  void requestFrame() { _frame_requested = true; }
+  bool isFrameRequested() const { return _frame_requested; }
+  // True once per request: the frame that answers it is being drawn.
+  bool takeFrameRequest();
+  // With TRENDORA_REDRAW_EVERY_FRAME set the loop draws every pass as it
+  // did before frames were tracked; the benchmark compares both.
+  bool redrawsEveryFrame() const { return _redraw_every_frame; }
 
   // Drains SDL's event queue, then polls the joystick's axes.
   void handleEvents();
@@ -89,15 +106,38 @@ class AppBase {
   // sends (a character with the shift and caps-lock rules, or an extended key).
   static app_key_kind_type translateKey(SDLKey symbol, SDLMod modifiers, bool pressed, char& character,
                                         std_extended_key_type& extendedKey);
+  // The character of a pressed key's unicode value when it is a Latin-1
+  // character beyond ASCII (sent as its Latin-1 byte); false otherwise.
+  static bool translateLatin1(Uint16 unicode, char& character);
 
   // Hooks of the concrete application. processInitialize() must create the
   // graphics window and store it in _application_window.
   virtual void processInitialize() {}
-  // Advances the game by the given milliseconds and draws one frame.
+  // Advances the game by the given milliseconds (never more than 30 at a
+  // time) and draws a frame when the picture has changed.
   virtual void processEventLoop(unsigned int) {}
   virtual void processShutdown() {}
-  // Return true and set the period (ms) to get a fixed frame rate.
-  virtual bool fixedFrameRateRequired(unsigned int&) const { return false; }
+  // How long the picture stays as it is when no event arrives, in
+  // milliseconds: 0 while something moves (the loop then runs flat out, as
+  // the default does), NO_CHANGE_DUE when nothing is timed at all.
+  virtual unsigned int millisecondsUntilChange() const { return 0; }
+
+  static constexpr unsigned int NO_CHANGE_DUE = ~0u;
+  // Longest sleep of an idle loop.
+  static constexpr unsigned int MAX_IDLE_WAIT_MS = 100;
+  // Wake-up period of a hidden window: 8 a second, under 10 with room for
+  // the odd extra wake of a lock shared with the sound thread.
+  static constexpr unsigned int HIDDEN_WAKE_MS = 125;
+  // How often an idle, visible loop looks for input while it waits.
+  static constexpr unsigned int INPUT_POLL_MS = 10;
+  // How often the loop looks for a pad while none is open: every second
+  // on a quiet screen, at the latest every five while things move.
+  static constexpr unsigned int JOYSTICK_RESCAN_MS = 1000;
+  static constexpr unsigned int JOYSTICK_BUSY_RESCAN_MS = 5000;
+
+  // Looks for a pad when none is open and a look is due (now is the loop's
+  // tick count; quiet: nothing on the screen moves this pass).
+  void rescanJoystickIfDue(unsigned int now, bool quiet = true);
 
  protected:
   // Seams for the clock and the joystick, so the loop can be driven in tests.
@@ -105,7 +145,16 @@ class AppBase {
   virtual void delay(unsigned int milliseconds);
   // Reads axes 0 and 1 of the open joystick; false when none is open.
   virtual bool readJoystickAxes(int& x, int& y);
+  // Whether a pad is open, and an attempt to open one plugged in since the
+  // last look (true when one is open afterwards).
+  virtual bool hasJoystick() const { return _joystick != nullptr; }
+  virtual bool openJoystick();
+  // Sleeps in steps of at most sliceMs until an event is queued or timeoutMs
+  // have passed (SDL 1.2 has no timed wait); true when an event came.
+  virtual bool waitForEvent(unsigned int timeoutMs, unsigned int sliceMs);
 
+  // The player (or the window manager) gave the window a new size.
+  virtual void windowResized(int width, int height);
   // Hands one SDL event to the active window (or applies it to the loop).
   void dispatchEvent(const SDL_Event& event);
 
@@ -115,17 +164,35 @@ class AppBase {
   SDL_Joystick* _joystick = nullptr;
   int _last_x_axis = 0;
   int _last_y_axis = 0;
+  // The D-pad's directions held at the last hat event.
+  Uint8 _last_hat = SDL_HAT_CENTERED;
+  bool _joystick_scanned = false;
+  unsigned int _last_joystick_scan = 0;
   bool _application_active = true;
+  bool _application_visible = true;
+  bool _frame_requested = true;
+  bool _redraw_every_frame = false;
+  // The newest window size still to be set (0 when none waits).
+  int _pending_width = 0;
+  int _pending_height = 0;
 
  private:
   AppBase(const AppBase&) = delete;
   AppBase& operator=(const AppBase&) = delete;
 
   void runFrames();
+  // Hands the elapsed time to processEventLoop in steps of at most 30 ms.
+  void advance(unsigned int elapsed);
+  // Sleeps until the next frame may be due; the planned sleep in ms.
+  unsigned int idle(unsigned int elapsed);
+  // Mouse positions arrive in window pixels; the screens work in the
+  // picture's pixels, which the window may show scaled and with bars.
+  void toPicture(int& x, int& y) const;
   void dispatchActivation(const SDL_ActiveEvent& event);
   void dispatchKey(const SDL_KeyboardEvent& event);
   void dispatchMouseButton(const SDL_MouseButtonEvent& event);
   void dispatchJoystickButton(const SDL_JoyButtonEvent& event);
+  void dispatchJoystickHat(Uint8 value);
   void pollJoystickAxes();
   void updateAxis(int value, int threshold, int& last, std_joystick_function_type negative,
                   std_joystick_function_type positive);

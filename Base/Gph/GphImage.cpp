@@ -5,12 +5,15 @@
 #include <SDL_rotozoom.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "GphImageBmp.h"
 #include "GphImageJpg.h"
 #include "GphImagePcx.h"
 #include "GphImagePng.h"
+#include "GphPreloader.h"
 #include "GphUtils.h"
 #include "GphWindow.h"
 #include "ShpRecordIo.h"
@@ -46,6 +49,17 @@ bool extensionOf(const std::string& path, std::string& extension) {
   const std::string::size_type dot = path.rfind('.');
   if (dot == std::string::npos) return false;
   extension = path.substr(dot + 1);
+  return true;
+}
+
+// The whole file; false (logged) when it cannot be read.
+bool readWholeFile(const std::string& path, const struct stat& info, std::vector<unsigned char>& bytes) {
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  bytes.resize(size_t(info.st_size));
+  const size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+  bytes.resize(got);
   return true;
 }
 
@@ -200,9 +214,29 @@ int GphImage::readPicture(picture_format_type format) {
     SYS_LOG("ERROR! Not a regular file: " << _filename);
     return 0;
   }
+  if (usingSoftwareMode()) {
+    unsigned int length = 0;
+    unsigned int width = 0;
+    if (!GphUtils::readPictureHeader(_filename, headerType(format), length, width)) {
+      SYS_LOG("ERROR! Not a picture of its file type: " << _filename);
+      return 0;
+    }
+    if (!isSaneSize(length, width)) {
+      SYS_LOG("ERROR! Picture size out of range: " << length << " x " << width << " File = " << _filename);
+      return 0;
+    }
+    return decodeWithSdlImage(format);
+  }
+  // Decoded ahead by a worker: only the conversion is left.
+  FIBITMAP* preloaded = nullptr;
+  if (GphPreloader::take(_filename, preloaded) && preloaded != nullptr)
+    return convertBitmap(format, preloaded);
+  // The file is read once: the checks and the decoder work on these bytes.
+  std::vector<unsigned char> bytes;
+  if (!readWholeFile(_filename, info, bytes)) return 0;
   unsigned int length = 0;
   unsigned int width = 0;
-  if (!GphUtils::readPictureHeader(_filename, headerType(format), length, width)) {
+  if (!GphUtils::readPictureHeader(bytes.data(), bytes.size(), headerType(format), length, width)) {
     SYS_LOG("ERROR! Not a picture of its file type: " << _filename);
     return 0;
   }
@@ -210,11 +244,44 @@ int GphImage::readPicture(picture_format_type format) {
     SYS_LOG("ERROR! Picture size out of range: " << length << " x " << width << " File = " << _filename);
     return 0;
   }
-  return usingSoftwareMode() ? decodeWithSdlImage(format) : decodeWithFreeImage(format);
+  return decodeWithFreeImage(format, bytes);
 }
 
-int GphImage::decodeWithFreeImage(picture_format_type format) {
-  FIBITMAP* dib = FreeImage_Load(freeImageFormat(format), _filename.c_str(), 0);
+int GphImage::decodeWithFreeImage(picture_format_type format, std::vector<unsigned char>& bytes) {
+  FIMEMORY* memory = FreeImage_OpenMemory(bytes.data(), DWORD(bytes.size()));
+  FIBITMAP* dib = memory ? FreeImage_LoadFromMemory(freeImageFormat(format), memory, 0) : nullptr;
+  if (memory) FreeImage_CloseMemory(memory);
+  std::vector<unsigned char>().swap(bytes);
+  return convertBitmap(format, dib);
+}
+
+FIBITMAP* GphImage::decodeQuietly(const std::string& path) {
+  std::string extension;
+  if (!extensionOf(path, extension)) return nullptr;
+  picture_format_type format = PICTURE_PCX;
+  if (extension == "png" || extension == "PNG") {
+    format = PICTURE_PNG;
+  } else if (extension != "pcx" && extension != "PCX") {
+    return nullptr;
+  }
+  // The same refusals as readPicture, without its log lines.
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+  std::vector<unsigned char> bytes;
+  if (!readWholeFile(path, info, bytes)) return nullptr;
+  unsigned int length = 0;
+  unsigned int width = 0;
+  if (!GphUtils::readPictureHeader(bytes.data(), bytes.size(), headerType(format), length, width) ||
+      !isSaneSize(length, width)) {
+    return nullptr;
+  }
+  FIMEMORY* memory = FreeImage_OpenMemory(bytes.data(), DWORD(bytes.size()));
+  FIBITMAP* dib = memory ? FreeImage_LoadFromMemory(freeImageFormat(format), memory, 0) : nullptr;
+  if (memory) FreeImage_CloseMemory(memory);
+  return dib;
+}
+
+int GphImage::convertBitmap(picture_format_type format, FIBITMAP* dib) {
   if (!dib) return 0;
   const unsigned int bpp = FreeImage_GetBPP(dib);
   const bool plain_bitmap = FreeImage_GetImageType(dib) == FIT_BITMAP;
@@ -242,24 +309,68 @@ int GphImage::decodeWithFreeImage(picture_format_type format) {
     SYS_LOG("ERROR! Picture size out of range: " << length << " x " << width << " File = " << _filename);
     return 0;
   }
-  const unsigned int bytes = FreeImage_GetBPP(dib) / 8;
-  _pixels = new (std::nothrow) unsigned char[size_t(length) * width * bytes];
-  if (!_pixels) SysAllocation::exitOnFailedAllocation();
-  unsigned char* target = _pixels;
-  for (unsigned int row = 0; row < width; ++row) {
-    const BYTE* source = FreeImage_GetScanLine(dib, int(row));
-    for (unsigned int column = 0; column < length; ++column, source += bytes, target += bytes) {
-      target[0] = source[FI_RGBA_RED];
-      target[1] = source[FI_RGBA_GREEN];
-      target[2] = source[FI_RGBA_BLUE];
-      if (bytes == 4) target[3] = source[FI_RGBA_ALPHA];
-    }
-  }
   setLength(length);
   setWidth(width);
-  _color_depth = bytes * 8;
+  copyFromBitmap(dib);
   FreeImage_Unload(dib);
   return 0;
+}
+
+void GphImage::copyFromBitmap(FIBITMAP* dib) {
+  const unsigned int bytes = FreeImage_GetBPP(dib) / 8;
+  const size_t count = size_t(_length) * _width;
+  // A transparent 24-bit picture goes straight to RGBA with its alpha, and an
+  // opaque 32-bit one with its alpha full, in the same pass as the colour
+  // order: no second array, no second walk.
+  const bool to_alpha = bytes == 3 && _transparent;
+  const bool opaque_alpha = bytes == 4 && !_transparent;
+  const unsigned int out_bytes = to_alpha ? 4 : bytes;
+  _pixels = new (std::nothrow) unsigned char[count * out_bytes];
+  if (!_pixels) SysAllocation::exitOnFailedAllocation();
+  const unsigned int pitch = FreeImage_GetPitch(dib);
+  const BYTE* const bits = FreeImage_GetBits(dib);
+  unsigned char* target = _pixels;
+  for (unsigned int row = 0; row < _width; ++row) {
+    const BYTE* source = bits + size_t(row) * pitch;
+    if (to_alpha) {
+      const BYTE* below = row > 0 ? source - pitch : nullptr;
+      const BYTE* above = row + 1 < _width ? source + pitch : nullptr;
+      for (unsigned int column = 0; column < _length; ++column, source += 3, target += 4) {
+        target[0] = source[FI_RGBA_RED];
+        target[1] = source[FI_RGBA_GREEN];
+        target[2] = source[FI_RGBA_BLUE];
+        target[3] = alphaAt(source, column, below, above);
+        if (below) below += 3;
+        if (above) above += 3;
+      }
+    } else if (bytes == 4) {
+      for (unsigned int column = 0; column < _length; ++column, source += 4, target += 4) {
+        target[0] = source[FI_RGBA_RED];
+        target[1] = source[FI_RGBA_GREEN];
+        target[2] = source[FI_RGBA_BLUE];
+        target[3] = opaque_alpha ? 255 : source[FI_RGBA_ALPHA];
+      }
+    } else {
+      for (unsigned int column = 0; column < _length; ++column, source += 3, target += 3) {
+        target[0] = source[FI_RGBA_RED];
+        target[1] = source[FI_RGBA_GREEN];
+        target[2] = source[FI_RGBA_BLUE];
+      }
+    }
+  }
+  _color_depth = out_bytes * 8;
+}
+
+unsigned char GphImage::alphaAt(const unsigned char* pixel, unsigned int column, const unsigned char* below,
+                                const unsigned char* above) const {
+  if (_substitute_black_pixels && isPureBlack(pixel)) return 0;
+  if (!_anti_aliasing) return 255;
+  int black_neighbours = 0;
+  if (column > 0 && isPureBlack(pixel - 3)) ++black_neighbours;
+  if (column + 1 < _length && isPureBlack(pixel + 3)) ++black_neighbours;
+  if (below && isPureBlack(below)) ++black_neighbours;
+  if (above && isPureBlack(above)) ++black_neighbours;
+  return black_neighbours == 0 ? 255 : (black_neighbours == 1 ? 191 : 127);
 }
 
 int GphImage::decodeWithSdlImage(picture_format_type) {
@@ -301,22 +412,14 @@ void GphImage::adjustForTransparency(bool transparent) {
   if (!rgba) SysAllocation::exitOnFailedAllocation();
   const size_t row_bytes = size_t(_length) * 3;
   for (unsigned int row = 0; row < _width; ++row) {
-    for (unsigned int column = 0; column < _length; ++column) {
-      const unsigned char* source = _pixels + row * row_bytes + column * 3;
+    const unsigned char* source = _pixels + row * row_bytes;
+    const unsigned char* below = row > 0 ? source - row_bytes : nullptr;
+    const unsigned char* above = row + 1 < _width ? source + row_bytes : nullptr;
+    for (unsigned int column = 0; column < _length; ++column, source += 3) {
       unsigned char* target = rgba + (size_t(row) * _length + column) * 4;
       std::memcpy(target, source, 3);
-      unsigned char alpha = 255;
-      if (_substitute_black_pixels && isPureBlack(source)) {
-        alpha = 0;
-      } else if (_anti_aliasing) {
-        int black_neighbours = 0;
-        if (column > 0 && isPureBlack(source - 3)) ++black_neighbours;
-        if (column + 1 < _length && isPureBlack(source + 3)) ++black_neighbours;
-        if (row > 0 && isPureBlack(source - row_bytes)) ++black_neighbours;
-        if (row + 1 < _width && isPureBlack(source + row_bytes)) ++black_neighbours;
-        alpha = black_neighbours == 0 ? 255 : (black_neighbours == 1 ? 191 : 127);
-      }
-      target[3] = alpha;
+      target[3] =
+          alphaAt(source, column, below ? below + column * 3 : nullptr, above ? above + column * 3 : nullptr);
     }
   }
   delete[] _pixels;

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
+
+struct FIBITMAP;
 
 // A decoded picture, shared through a catalog with reference counts. With
 // OpenGL the pixels are kept as rows of RGB or RGBA bytes, bottom row first;
@@ -22,6 +25,11 @@ class GphImage {
   static GphImage* instance(std::ifstream& in);
   // Drops one reference, deleting the image at zero; always nulls image.
   static void release(GphImage*& image);
+  // Reads and decodes a PCX or PNG file without logging (for worker
+  // threads); null for anything the normal load would refuse or fail on.
+  static FIBITMAP* decodeQuietly(const std::string& path);
+  // Every image loaded and still held, by catalog key.
+  static const std::map<std::string, GphImage*>& getCatalog() { return _images; }
 
   virtual int readFile() = 0;
   virtual int writeFile() = 0;
@@ -111,7 +119,17 @@ class GphImage {
   static GphImage* createReader(const std::string& path, bool transparent);
   static GphImage* createFromSurface(SDL_Surface* surface, const std::string& path, bool transparent);
   static bool usingSoftwareMode();
-  int decodeWithFreeImage(picture_format_type format);
+  // Decodes the file's bytes (and frees them as soon as the decoder is done).
+  int decodeWithFreeImage(picture_format_type format, std::vector<unsigned char>& bytes);
+  // Checks and converts a decoded bitmap, then frees it; always 0.
+  int convertBitmap(picture_format_type format, FIBITMAP* dib);
+  // The decoded picture as RGB(A) rows; a transparent 24-bit picture gets
+  // its alpha here already.
+  void copyFromBitmap(FIBITMAP* dib);
+  // Alpha of a transparent pixel from itself and its four direct neighbours
+  // (below and above are the pixels of the rows around it, or null).
+  unsigned char alphaAt(const unsigned char* pixel, unsigned int column, const unsigned char* below,
+                        const unsigned char* above) const;
   int decodeWithSdlImage(picture_format_type format);
   void clearPicture();
   GphImage* wrapZoomed(SDL_Surface* source, double factor);

@@ -3,6 +3,7 @@
 #include <GL/glu.h>
 
 #include <memory>
+#include <vector>
 
 #include "SysAllocation.h"
 
@@ -35,15 +36,38 @@ bool readPngHeader(FILE* file, unsigned int& length, unsigned int& width) {
   return true;
 }
 
+// Whether the file can hold the pixels its header declares. Plain rows must
+// all be there: decoding past the end fills the picture with whatever the
+// decoder's buffers held (and a 200-byte file may declare 8192 x 8192). A
+// coded run gives at most 255 pixels for two bytes, so run-length coded data
+// is refused when it declares more than 256 pixels for each byte of the file.
+bool bmpDataComplete(FILE* file, uint32_t data_offset, unsigned int bits_per_pixel, uint32_t compression,
+                     unsigned int length, unsigned int width) {
+  if (std::fseek(file, 0, SEEK_END) != 0) return false;
+  const long size = std::ftell(file);
+  if (size < 0) return false;
+  const uint64_t file_size = static_cast<uint64_t>(size);
+  const uint64_t pixels = uint64_t(length) * width;
+  const uint32_t RLE8 = 1, RLE4 = 2;
+  if (compression == RLE8 || compression == RLE4) return pixels <= file_size * 256;
+  const uint64_t row_bytes = (uint64_t(bits_per_pixel) * length + 31) / 32 * 4;
+  return uint64_t(data_offset) + row_bytes * width <= file_size;
+}
+
 bool readBmpHeader(FILE* file, unsigned int& length, unsigned int& width) {
   unsigned char magic[2];
   if (std::fread(magic, 1, 2, file) != 2 || magic[0] != 'B' || magic[1] != 'M') return false;
-  if (std::fseek(file, 14, SEEK_SET) != 0) return false;
+  if (std::fseek(file, 10, SEEK_SET) != 0) return false;
+  const uint32_t data_offset = GphUtils::read_dword(file);
   const uint32_t info_size = GphUtils::read_dword(file);
+  unsigned int bits_per_pixel = 0;
+  uint32_t compression = 0;
   if (info_size == 12) {
     // The old OS/2 header holds 16-bit sizes.
     length = GphUtils::read_word(file);
     width = GphUtils::read_word(file);
+    GphUtils::read_word(file);
+    bits_per_pixel = GphUtils::read_word(file);
   } else {
     const int32_t w = GphUtils::read_long(file);
     const int32_t h = GphUtils::read_long(file);
@@ -51,44 +75,43 @@ bool readBmpHeader(FILE* file, unsigned int& length, unsigned int& width) {
     if (w < 0 || h == INT32_MIN) return false;
     length = static_cast<unsigned int>(w);
     width = static_cast<unsigned int>(h < 0 ? -h : h);
+    GphUtils::read_word(file);
+    bits_per_pixel = GphUtils::read_word(file);
+    compression = GphUtils::read_dword(file);
   }
-  return !std::feof(file) && !std::ferror(file);
+  if (std::feof(file) || std::ferror(file)) return false;
+  return bmpDataComplete(file, data_offset, bits_per_pixel, compression, length, width);
 }
 
-// Whether the file holds every scan line the decoder will ask for. Decoding
+// Whether the bytes hold every scan line the decoder will ask for. Decoding
 // past the end would fill the picture with whatever its buffers held. The
 // walk follows the decoder: a run never carries over into the next line.
-bool pcxDataComplete(FILE* file, bool runLengthCoded, unsigned long lineBytes, unsigned int rows) {
-  if (!runLengthCoded) {
-    if (std::fseek(file, 0, SEEK_END) != 0) return false;
-    const long size = std::ftell(file);
-    return size >= 0 && (unsigned long)size >= 128 + lineBytes * rows;
-  }
-  if (std::fseek(file, 128, SEEK_SET) != 0) return false;
+bool pcxDataComplete(const unsigned char* data, size_t size, bool runLengthCoded, unsigned long lineBytes,
+                     unsigned int rows) {
+  const size_t HEADER = 128;
+  if (!runLengthCoded) return size >= HEADER + (unsigned long long)lineBytes * rows;
+  const unsigned char* next = data + HEADER;
+  const unsigned char* const end = data + (size > HEADER ? size : HEADER);
   for (unsigned int row = 0; row < rows; ++row) {
     unsigned long remaining = lineBytes;
-    unsigned int repeats = 0;
     while (remaining > 0) {
-      if (repeats > 0) {
-        const unsigned long step = repeats < remaining ? repeats : remaining;
-        repeats -= unsigned(step);
-        remaining -= step;
-        continue;
-      }
-      const int value = std::fgetc(file);
-      if (value == EOF) return false;
+      if (next == end) return false;
+      const unsigned char value = *next++;
+      unsigned long pixels = 1;
       if ((value & 0xc0) == 0xc0) {
         // A count byte of 0xc0 wraps to 255 further repeats in the decoder.
-        repeats = uint8_t((value & 0x3f) - 1);
-        if (std::fgetc(file) == EOF) return false;
+        pixels = 1ul + uint8_t((value & 0x3f) - 1);
+        if (next == end) return false;
+        ++next;
       }
-      --remaining;
+      remaining -= pixels < remaining ? pixels : remaining;
     }
   }
   return true;
 }
 
-bool readPcxHeader(FILE* file, unsigned int& length, unsigned int& width) {
+bool readPcxHeader(FILE* file, const unsigned char* data, size_t size, unsigned int& length,
+                   unsigned int& width) {
   unsigned char start[4];
   if (std::fread(start, 1, 4, file) != 4) return false;
   // Manufacturer 10, a known version, run-length or no encoding.
@@ -112,7 +135,7 @@ bool readPcxHeader(FILE* file, unsigned int& length, unsigned int& width) {
                             (planes == 4 && bits_per_pixel == 1) || (planes == 3 && bits_per_pixel == 8);
   if (!known_layout || (unsigned long)bytes_per_line * 8 < (unsigned long)length * bits_per_pixel)
     return false;
-  return pcxDataComplete(file, start[2] == 1, (unsigned long)planes * bytes_per_line, width);
+  return pcxDataComplete(data, size, start[2] == 1, (unsigned long)planes * bytes_per_line, width);
 }
 
 // Walks the marker segments up to the first start-of-frame.
@@ -170,15 +193,29 @@ bool GphUtils::readPictureHeader(const std::string& path, picture_header_type fo
                                  unsigned int& width) {
   std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
   if (!file) return false;
+  std::vector<unsigned char> bytes;
+  unsigned char block[65536];
+  size_t got = 0;
+  while ((got = std::fread(block, 1, sizeof block, file.get())) > 0)
+    bytes.insert(bytes.end(), block, block + got);
+  return readPictureHeader(bytes.data(), bytes.size(), format, length, width);
+}
+
+bool GphUtils::readPictureHeader(const unsigned char* bytes, size_t size, picture_header_type format,
+                                 unsigned int& length, unsigned int& width) {
   length = 0;
   width = 0;
+  if (bytes == nullptr || size == 0) return false;
+  // The header readers take a stream; this one reads the bytes in memory.
+  std::unique_ptr<FILE, FileCloser> file(fmemopen(const_cast<unsigned char*>(bytes), size, "rb"));
+  if (!file) return false;
   switch (format) {
     case HEADER_BMP:
       return readBmpHeader(file.get(), length, width);
     case HEADER_JPG:
       return readJpgHeader(file.get(), length, width);
     case HEADER_PCX:
-      return readPcxHeader(file.get(), length, width);
+      return readPcxHeader(file.get(), bytes, size, length, width);
     case HEADER_PNG:
       return readPngHeader(file.get(), length, width);
   }

@@ -32,6 +32,9 @@ class GphUtils {
   // gives a size; length and width receive it (pixels across and rows).
   static bool readPictureHeader(const std::string& path, picture_header_type format, unsigned int& length,
                                 unsigned int& width);
+  // The same for a whole file already in memory.
+  static bool readPictureHeader(const unsigned char* bytes, size_t size, picture_header_type format,
+                                unsigned int& length, unsigned int& width);
 };
 
 #endif

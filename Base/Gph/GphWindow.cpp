@@ -3,6 +3,7 @@
 #include <FreeImage.h>
 #include <GL/gl.h>
 #include <GL/glx.h>
+#include <SDL_image.h>
 
 #include <cstdlib>
 #include <new>
@@ -19,6 +20,7 @@
 #include "SysLog.h"
 
 GphWindow* GphWindow::_instance = nullptr;
+std::string GphWindow::_desktop_icon_file;
 
 namespace {
 
@@ -69,12 +71,26 @@ GphWindow* GphWindow::instance(int width, int height, int depth, bool fullScreen
 
 GphWindow* GphWindow::instance() { return _instance; }
 
+void GphWindow::setDesktopIdentity(const std::string& appId, const std::string& iconFile) {
+  _desktop_icon_file = iconFile;
+  // SDL reads the class when its video starts, before any window exists. A
+  // class the user set in the environment stays.
+  if (!appId.empty()) {
+    setenv("SDL_VIDEO_X11_WMCLASS", appId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", appId.c_str(), 0);
+  }
+}
+
 GphWindow::GphWindow(int width, int height, int depth, bool fullScreen, bool orthogonal,
                      double frontClippingPlane, double rearClippingPlane, double fieldOfView, double range,
                      const std::string& iconFile, bool useOpenGL)
     : _using_opengl(useOpenGL),
       _width(width),
       _height(height),
+      _pixel_width(width),
+      _pixel_height(height),
+      _windowed_width(width),
+      _windowed_height(height),
       _fullscreen(fullScreen),
       _orthogonal(orthogonal),
       _front_clipping_plane(frontClippingPlane),
@@ -85,9 +101,14 @@ GphWindow::GphWindow(int width, int height, int depth, bool fullScreen, bool ort
   readDisplayDepth();
   if (_using_opengl) requestContextAttributes();
 
-  if (!iconFile.empty()) {
-    _icon_surface = SDL_LoadBMP(iconFile.c_str());
-    if (_icon_surface != nullptr) SDL_WM_SetIcon(_icon_surface, nullptr);
+  const std::string& icon = iconFile.empty() ? _desktop_icon_file : iconFile;
+  if (!icon.empty()) {
+    _icon_surface = IMG_Load(icon.c_str());
+    if (_icon_surface != nullptr) {
+      SDL_WM_SetIcon(_icon_surface, nullptr);
+    } else {
+      SYS_LOG("ERROR! Cannot read the window icon " << icon);
+    }
   }
 
   const Uint32 flags = videoModeFlags(_using_opengl, _fullscreen);
@@ -106,7 +127,11 @@ GphWindow::GphWindow(int width, int height, int depth, bool fullScreen, bool ort
       endProgram();
     }
   }
-  if (_fullscreen) GphWindowX11::coverScreenIfUnmanaged();
+  if (_fullscreen) {
+    GphWindowX11::coverScreenIfUnmanaged();
+  } else {
+    limitWindowSize();
+  }
 
   enableVsync();
   if (!_using_opengl) return;
@@ -120,6 +145,7 @@ GphWindow::GphWindow(int width, int height, int depth, bool fullScreen, bool ort
 
   setDefaultOpenGLState();
   createCameraAndViewport();
+  placePicture();
   if (_orthogonal) glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_FASTEST);
 }
 
@@ -139,7 +165,13 @@ GphWindow::~GphWindow() {
 
 Uint32 GphWindow::videoModeFlags(bool useOpenGL, bool fullScreen) {
   Uint32 flags = useOpenGL ? SDL_OPENGL : (SDL_HWSURFACE | SDL_DOUBLEBUF);
-  if (fullScreen) flags |= SDL_FULLSCREEN;
+  // Full screen keeps the picture's size and the display scales it; a
+  // window takes any size the player gives it.
+  if (fullScreen) {
+    flags |= SDL_FULLSCREEN;
+  } else if (useOpenGL) {
+    flags |= SDL_RESIZABLE;
+  }
   return flags;
 }
 
@@ -192,6 +224,29 @@ void GphWindow::clearScreen() {
   } else if (_screen_surface != nullptr) {
     SDL_FillRect(_screen_surface, nullptr, 0);
   }
+}
+
+void GphWindow::shadeScreen(float alpha) {
+  if (!_using_opengl || alpha <= 0.0f) return;
+  disableTexturing();
+  enableBlending();
+  const bool lighting = _lighting_enabled;
+  if (lighting) glDisable(GL_LIGHTING);
+  // A quad far larger than any view, just in front of the camera's near
+  // plane, drawn whatever the camera looks at.
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glColor4f(0.0f, 0.0f, 0.0f, alpha);
+  const double far = 100000.0, depth = -2.0;
+  glBegin(GL_QUADS);
+  glVertex3d(-far, -far, depth);
+  glVertex3d(far, -far, depth);
+  glVertex3d(far, far, depth);
+  glVertex3d(-far, far, depth);
+  glEnd();
+  if (lighting) glEnable(GL_LIGHTING);
+  // No object has this alpha, so the next one sends its own colour.
+  _current_alpha = 2.0f;
 }
 
 void GphWindow::setClearScreenColor(float r, float g, float b, float a) {
@@ -296,8 +351,29 @@ int GphWindow::iconify() {
 }
 
 int GphWindow::toggleFullScreen() {
-  _fullscreen = !_fullscreen;
-  // The mode change replaces the OpenGL context and every texture in it.
+  const bool fullscreen = !_fullscreen;
+  const int width = fullscreen ? _width : _windowed_width;
+  const int height = fullscreen ? _height : _windowed_height;
+  return setVideoMode(width, height, fullscreen, false) ? 0 : -1;
+}
+
+int GphWindow::resize(int pixelWidth, int pixelHeight) {
+  if (pixelWidth <= 0 || pixelHeight <= 0) return -1;
+  // Without a window manager nothing enforces the smallest size.
+  if (pixelWidth < _width / 2) pixelWidth = _width / 2;
+  if (pixelHeight < _height / 2) pixelHeight = _height / 2;
+  if (_fullscreen) {
+    // Taken up when the player goes back to a window.
+    _windowed_width = pixelWidth;
+    _windowed_height = pixelHeight;
+    return 0;
+  }
+  if (pixelWidth == _pixel_width && pixelHeight == _pixel_height) return 0;
+  return setVideoMode(pixelWidth, pixelHeight, false, true) ? 0 : -1;
+}
+
+bool GphWindow::setVideoMode(int pixelWidth, int pixelHeight, bool fullScreen, bool keepCameraPlace) {
+  // A mode change may replace the OpenGL context and every texture in it.
   GphTexture::releaseTextures();
   _blending_enabled = false;
   _lighting_enabled = false;
@@ -310,26 +386,66 @@ int GphWindow::toggleFullScreen() {
   if (_icon_surface != nullptr) SDL_WM_SetIcon(_icon_surface, nullptr);
 
   SDL_Surface* surface =
-      SDL_SetVideoMode(_width, _height, _color_depth, videoModeFlags(_using_opengl, _fullscreen));
+      SDL_SetVideoMode(pixelWidth, pixelHeight, _color_depth, videoModeFlags(_using_opengl, fullScreen));
   if (surface == nullptr) {
-    SYS_LOG("ERROR! Failed to set video mode!");
-    _fullscreen = !_fullscreen;
-    return -1;
+    SYS_LOG("ERROR! Failed to set video mode " << pixelWidth << "x" << pixelHeight << "!");
+    SYS_LOG("SDL returned error: " << SDL_GetError());
+    // The old context may be gone with the failed attempt: put back the mode
+    // that worked so the screens keep drawing.
+    surface = SDL_SetVideoMode(_pixel_width, _pixel_height, _color_depth,
+                               videoModeFlags(_using_opengl, _fullscreen));
+    if (surface != nullptr) _screen_surface = surface;
+    if (_using_opengl) setDefaultOpenGLState();
+    placePicture();
+    GphTexture::restoreTextures();
+    return false;
   }
   _screen_surface = surface;
-  if (_fullscreen) GphWindowX11::coverScreenIfUnmanaged();
+  _fullscreen = fullScreen;
+  // The surface tells what SDL really gave (a window manager may clamp it).
+  _pixel_width = surface->w > 0 ? surface->w : pixelWidth;
+  _pixel_height = surface->h > 0 ? surface->h : pixelHeight;
+  if (!_fullscreen) {
+    _windowed_width = _pixel_width;
+    _windowed_height = _pixel_height;
+  }
+  if (_fullscreen) {
+    GphWindowX11::coverScreenIfUnmanaged();
+  } else {
+    limitWindowSize();
+  }
 
   enableVsync();
   if (_using_opengl) {
     setDefaultOpenGLState();
+    // The new context has a fresh projection. A resize in mid-game builds it
+    // around the camera's old place, so the scene stays where it was.
+    const ShpCoord location = _camera != nullptr ? _camera->getLocation() : ShpCoord();
     delete _camera;
     _camera = nullptr;
     delete _viewport;
     _viewport = nullptr;
     createCameraAndViewport();
+    if (keepCameraPlace) _camera->setLocation(location);
+    placePicture();
   }
   GphTexture::restoreTextures();
-  return 0;
+  return true;
+}
+
+void GphWindow::limitWindowSize() const {
+  // Smaller than half the picture, texts can no longer be read.
+  if (_using_opengl) GphWindowX11::setMinimumSize(_width / 2, _height / 2);
+}
+
+void GphWindow::placePicture() {
+  _letterbox = GphLetterbox(_width, _height, _pixel_width, _pixel_height);
+  if (!_using_opengl) return;
+  // The projection keeps the picture's size; only the pixels it lands on
+  // change. Clearing still covers the whole window, so the bars are the
+  // clear colour.
+  glViewport(_letterbox.getLeft(), _letterbox.getBottomFromBelow(), _letterbox.getWidth(),
+             _letterbox.getHeight());
 }
 
 void GphWindow::enableVsync() {

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <string>
 
+#include "GphLetterbox.h"
+
 class GphCamera;
 class GphCursor;
 class GphViewport;
@@ -22,10 +24,17 @@ class GphWindow {
                              double range, const std::string& iconFile, bool useOpenGL);
   // The existing window or null.
   static GphWindow* instance();
+  // The desktop's name for the program (window class and Wayland app id, so
+  // the window groups under its launcher) and the picture its window shows
+  // when instance() is given no icon; set before SDL starts its video.
+  static void setDesktopIdentity(const std::string& appId, const std::string& iconFile);
 
   virtual ~GphWindow();
 
   void clearScreen();
+  // Darkens everything drawn so far in this frame by black of that opacity
+  // (what lies behind a dialog); OpenGL only.
+  void shadeScreen(float alpha);
   void setClearScreenColor(float r, float g, float b, float a);
   // Swaps buffers. With vertical sync on and a driver that does not wait for
   // the display, sleeps so frames come no faster than 60 a second.
@@ -62,8 +71,20 @@ class GphWindow {
   const std::string& getWindowTitle() const { return _window_title; }
   const std::string& getIconTitle() const { return _icon_title; }
 
+  // The picture's size: what the projection and every screen work in,
+  // whatever size the window has.
   int getWidth() const { return _width; }
   int getHeight() const { return _height; }
+  // The window's own size in pixels (the picture's size in full screen,
+  // where the display scales it).
+  int getPixelWidth() const { return _pixel_width; }
+  int getPixelHeight() const { return _pixel_height; }
+  // Where the picture sits in the window.
+  const GphLetterbox& getLetterbox() const { return _letterbox; }
+  // A window pixel (from a mouse event) as the picture pixel under it.
+  void windowToPicture(int windowX, int windowY, int& pictureX, int& pictureY) const {
+    _letterbox.windowToPicture(windowX, windowY, pictureX, pictureY);
+  }
   int getColorDepth() const { return _color_depth; }
   bool isFullScreen() const { return _fullscreen; }
   bool isOrthogonal() const { return _orthogonal; }
@@ -75,6 +96,11 @@ class GphWindow {
   // Re-creates the context in the other mode, releasing and restoring every
   // texture around it. The camera is new afterwards: put it back in place.
   int toggleFullScreen();
+  // Gives a window (not full screen) a new size in pixels, as the player
+  // dragged it or as the size setting asks; the picture is scaled to fit
+  // with bars where its aspect leaves room, the camera stays where it is. 0 on success, -1 when the size
+  // could not be set (the old one stays).
+  int resize(int pixelWidth, int pixelHeight);
   void enableVsync();
   void disableVsync();
   void setCursor(GphCursor* cursor);
@@ -97,8 +123,16 @@ class GphWindow {
   void createCameraAndViewport();
   void applyCaptions() const;
   void setSwapInterval(int interval);
+  // Fits the picture into the window's pixels and points OpenGL at it.
+  void placePicture();
+  void limitWindowSize() const;
+  // Releases what the context holds, sets the video mode and restores it;
+  // false (with nothing changed) when SDL refuses the mode. The new camera
+  // starts at the origin unless it is to keep the old one's place.
+  bool setVideoMode(int pixelWidth, int pixelHeight, bool fullScreen, bool keepCameraPlace);
 
   bool _using_opengl = true;
+  static std::string _desktop_icon_file;
   SDL_Surface* _icon_surface = nullptr;
   SDL_Surface* _screen_surface = nullptr;
   std::string _window_title;
@@ -106,6 +140,13 @@ class GphWindow {
   int _width = 0;
   int _height = 0;
   int _color_depth = 0;
+  int _pixel_width = 0;
+  int _pixel_height = 0;
+  // The window's size while not full screen, kept across a switch to full
+  // screen and back.
+  int _windowed_width = 0;
+  int _windowed_height = 0;
+  GphLetterbox _letterbox;
   bool _fullscreen = false;
   bool _orthogonal = true;
   double _front_clipping_plane = 1.0;

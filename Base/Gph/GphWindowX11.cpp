@@ -25,6 +25,7 @@ struct Xlib {
   decltype(&XDisplayHeight) displayHeight = nullptr;
   decltype(&XRootWindow) rootWindow = nullptr;
   decltype(&XGetImage) getImage = nullptr;
+  decltype(&XSetWMNormalHints) setNormalHints = nullptr;
   bool complete = false;
 };
 
@@ -48,7 +49,8 @@ const Xlib& xlib() {
                  resolve(library, "XDefaultScreen", x.defaultScreen) &&
                  resolve(library, "XDisplayWidth", x.displayWidth) &&
                  resolve(library, "XDisplayHeight", x.displayHeight) &&
-                 resolve(library, "XRootWindow", x.rootWindow) && resolve(library, "XGetImage", x.getImage);
+                 resolve(library, "XRootWindow", x.rootWindow) && resolve(library, "XGetImage", x.getImage) &&
+                 resolve(library, "XSetWMNormalHints", x.setNormalHints);
     return x;
   }();
   return loaded;
@@ -118,6 +120,19 @@ bool GphWindowX11::coverScreenIfUnmanaged() {
   // Let SDL see the new size now, before the next frame is scaled.
   SDL_PumpEvents();
   SYS_LOG("No window manager: full screen covers the " << width << "x" << height << " screen");
+  return true;
+}
+
+bool GphWindowX11::setMinimumSize(int width, int height) {
+  X11Window target;
+  if (!currentWindow(target) || width <= 0 || height <= 0) return false;
+  const Xlib& x = xlib();
+  XSizeHints hints{};
+  hints.flags = PMinSize;
+  hints.min_width = width;
+  hints.min_height = height;
+  x.setNormalHints(target.display, target.window, &hints);
+  x.sync(target.display, False);
   return true;
 }
 

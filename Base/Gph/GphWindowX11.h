@@ -13,6 +13,10 @@ class GphWindowX11 {
   // True when it did so.
   static bool coverScreenIfUnmanaged();
 
+  // Tells the window manager how small the player may make the window.
+  // True when on X11.
+  static bool setMinimumSize(int width, int height);
+
   // The size of the X screen the window is on; false when not on X11.
   static bool getScreenSize(int& width, int& height);
 

@@ -63,10 +63,7 @@ UiIcon* UiButton::getCurrentIcon() const {
   return _normal_icon;
 }
 
-void UiButton::render() {
-  UiIcon* icon = getCurrentIcon();
-  if (icon != nullptr) icon->render();
-}
+void UiButton::render() { renderIcon(getCurrentIcon()); }
 
 void UiButton::click() {
   if (_parent == nullptr || !isVisible() || !isEnabled()) return;
@@ -82,9 +79,12 @@ void UiButton::mouseMoved(double x, double y) { updateHighlight(isAtCoordinate(x
 
 void UiButton::leftMouseButtonPressed(double, double) {}
 
-// The window hands the release to the control under the pointer, so the
-// position needs no test here.
-void UiButton::leftMouseButtonReleased(double, double) { click(); }
+// The window hands the release to the control under the pointer and marks
+// the control that got the press: a press that began elsewhere (a carried
+// item let go over the button, say) is no click.
+void UiButton::leftMouseButtonReleased(double x, double y) {
+  if (isLeftPressed() && isAtCoordinate(x, y)) click();
+}
 
 void UiButton::setButtonSize(double height, double width) {
   for (UiIcon* icon : {_disabled_icon, _highlight_icon, _normal_icon}) {

@@ -9,8 +9,9 @@ class SndSoundEffect;
 class UiIcon;
 
 // A push button drawn from a normal, a highlight and an optional disabled
-// picture; tells its parent buttonClick(id) on a release of the left button
-// or on Return while it has the focus.
+// picture (faded while disabled); tells its parent buttonClick(id) when the
+// left button is pressed and released on it, or on Return while it has the
+// focus.
 class UiButton : public UiControl {
  public:
   UiButton(AppBase& application, int controlId, std::string normalImage, std::string highlightImage, double x,
@@ -26,7 +27,8 @@ class UiButton : public UiControl {
            double width, double height, sprite_anchor_type anchor, bool transparent);
   virtual ~UiButton();
 
-  // Exactly one icon: highlighted, else disabled (if there is one), else normal.
+  // Exactly one icon: highlighted, else disabled (if there is one), else
+  // normal; faded while the button is disabled.
   void render() override;
   void keyPressed(char key) override;
   void mouseMoved(double x, double y) override;

@@ -66,8 +66,8 @@ UiIcon* UiCheckBox::getCurrentBoxIcon() const { return isHighlighted() ? _highli
 void UiCheckBox::render() {
   // A hidden box draws nothing, like every other control.
   if (!isVisible()) return;
-  getCurrentBoxIcon()->render();
-  if (_checked) _check_mark_icon->render();
+  renderIcon(getCurrentBoxIcon());
+  if (_checked) renderIcon(_check_mark_icon);
 }
 
 void UiCheckBox::toggle() {
@@ -83,4 +83,6 @@ void UiCheckBox::keyPressed(char key) {
 
 void UiCheckBox::mouseMoved(double x, double y) { updateHighlight(isAtCoordinate(x, y)); }
 
-void UiCheckBox::leftMouseButtonReleased(double, double) { toggle(); }
+void UiCheckBox::leftMouseButtonReleased(double x, double y) {
+  if (isLeftPressed() && isAtCoordinate(x, y)) toggle();
+}

@@ -8,8 +8,9 @@
 class SndSoundEffect;
 class UiIcon;
 
-// A box with a check mark that toggles on a click or on Return and tells its
-// parent checkBoxChanged(id, newState).
+// A box with a check mark that toggles on a click (press and release on it)
+// or on Return and tells its parent checkBoxChanged(id, newState). Faded
+// while disabled.
 class UiCheckBox : public UiControl {
  public:
   // The mark is "check_mark.pcx", a square of side height at the left end.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GphRect.h"
 #include "GphViewportOrthogonal.h"
 #include "GphWindow.h"
 #include "SndSoundEffect.h"
@@ -45,6 +46,11 @@ void UiControl::bringToTop() {
   UiControl* parent = _parent;
   parent->removeChild(this);
   parent->addChild(this);
+}
+
+void UiControl::setEnabled(bool on) {
+  _enabled = on;
+  if (!on) _highlighted = false;
 }
 
 void UiControl::highlight(bool on) {
@@ -111,6 +117,13 @@ void UiControl::convertClientCoordsToWorldCoords(double clientX, double clientY,
 }
 
 // A copy of the list, because a child's handler may add or remove children.
+unsigned int UiControl::millisecondsUntilChange() const {
+  unsigned int due = AppBase::NO_CHANGE_DUE;
+  if (!_visible) return due;
+  for (const UiControl* child : _children) due = std::min(due, child->millisecondsUntilChange());
+  return due;
+}
+
 void UiControl::refresh(unsigned int milliseconds) {
   const std::list<UiControl*> children = _children;
   for (UiControl* child : children) child->refresh(milliseconds);
@@ -130,4 +143,11 @@ void UiControl::restartSound(SndSoundEffect* sound) {
 
 void UiControl::updateHighlight(bool pointerInside) {
   highlight(isVisible() && isEnabled() && pointerInside);
+}
+
+void UiControl::renderIcon(UiIcon* icon) const {
+  if (icon == nullptr) return;
+  GphRect* picture = icon->getRectangle();
+  if (picture != nullptr) picture->setAlpha(_enabled ? 1.0f : DISABLED_ALPHA);
+  icon->render();
 }

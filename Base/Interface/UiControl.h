@@ -8,6 +8,7 @@
 #include "Sprite.h"
 
 class SndSoundEffect;
+class UiIcon;
 
 // A node of the control tree: a sprite with a control id, a parent, children
 // in drawing order, visibility, enabled, focus and highlight flags and the
@@ -36,9 +37,19 @@ class UiControl : public Sprite {
   void hide() { _visible = false; }
   // The control's own flag only; a hidden parent is not considered.
   bool isVisible() const override { return _visible; }
-  void enable() { _enabled = true; }
-  void disable() { _enabled = false; }
+  void enable() { setEnabled(true); }
+  void disable() { setEnabled(false); }
+  // A disabled control is drawn faded, ignores clicks and keys and never
+  // lights up; disabling it turns a highlight off at once.
+  void setEnabled(bool on);
   bool isEnabled() const { return _enabled; }
+  // How opaque a disabled control's pictures are drawn.
+  static constexpr float DISABLED_ALPHA = 0.35f;
+
+  // Set by the window on the control that got the left press, cleared with
+  // the release: a control clicks only when both were on it.
+  void setLeftPressed(bool on) { _left_pressed = on; }
+  bool isLeftPressed() const { return _left_pressed; }
 
   // Turning the highlight on (from off) restarts the rollover sound.
   void highlight(bool on);
@@ -66,6 +77,11 @@ class UiControl : public Sprite {
   void convertClientCoordsToWorldCoords(double clientX, double clientY, double& worldX, double& worldY) const;
 
   virtual void refresh(unsigned int milliseconds);
+  // How many milliseconds of refresh the picture of this subtree stays as it
+  // is without input: 0 while something moves, AppBase::NO_CHANGE_DUE when
+  // nothing is timed. A control with a timed look of its own overrides it;
+  // the default asks the children of a visible control.
+  virtual unsigned int millisecondsUntilChange() const;
   // Own graphic, then the children in order; a hidden control hides them all.
   void render() override;
 
@@ -98,6 +114,8 @@ class UiControl : public Sprite {
   static void restartSound(SndSoundEffect* sound);
   // The widgets' highlight rule: on while visible, enabled and pointed at.
   void updateHighlight(bool pointerInside);
+  // Draws one of the control's pictures, faded while the control is disabled.
+  void renderIcon(UiIcon* icon) const;
 
   std::list<UiControl*> _children;
   AppBase& _application;
@@ -109,6 +127,7 @@ class UiControl : public Sprite {
   char* _text;
   bool _highlighted;
   SndSoundEffect* _rollover_sound;
+  bool _left_pressed = false;
 
  private:
   UiControl(const UiControl&) = delete;

@@ -113,16 +113,20 @@ void UiSlideShow::mouseMoved(double x, double y) {
   _escape_button->mouseMoved(x, y);
 }
 
+// The show's own buttons pair press and release as the window's do.
 void UiSlideShow::leftMouseButtonPressed(double x, double y) {
+  for (UiControl* child : _children) child->setLeftPressed(false);
   if (!isVisible() || !isEnabled()) return;
   UiControl* child = findChildAtCoordinate(x, y);
-  if (child != nullptr) child->leftMouseButtonPressed(x, y);
+  if (child == nullptr) return;
+  child->setLeftPressed(true);
+  child->leftMouseButtonPressed(x, y);
 }
 
 void UiSlideShow::leftMouseButtonReleased(double x, double y) {
-  if (!isVisible() || !isEnabled()) return;
-  UiControl* child = findChildAtCoordinate(x, y);
-  if (child != nullptr) child->leftMouseButtonReleased(x, y);
+  UiControl* child = isVisible() && isEnabled() ? findChildAtCoordinate(x, y) : nullptr;
+  if (child != nullptr && isLeftPressed()) child->leftMouseButtonReleased(x, y);
+  for (UiControl* each : _children) each->setLeftPressed(false);
 }
 
 void UiSlideShow::buttonClick(int controlId) {

@@ -45,7 +45,8 @@ void UiSlider::render() {
   // A hidden slider draws nothing, like every other control.
   if (!isVisible()) return;
   UiIcon* frame = isHighlighted() && _highlight_frame != nullptr ? _highlight_frame : _normal_frame;
-  if (frame != nullptr) frame->render();
+  renderIcon(frame);
+  _value_bar->setAlpha(isEnabled() ? 1.0f : DISABLED_ALPHA);
   _value_bar->render();
 }
 
@@ -73,6 +74,8 @@ void UiSlider::leftMouseButtonReleased(double x, double) {
   const double innerLeft = getLeftEdge() + _border;
   const double innerRight = getRightEdge() - _border;
   if (x < innerLeft || x > innerRight) return;
+  // Like a button: only a press that began on the slider sets it.
+  if (!isLeftPressed()) return;
   if (_parent == nullptr || !isVisible() || !isEnabled()) return;
   restartSound(_click_sound);
   // The bar's end follows the pointer exactly; the value is truncated.

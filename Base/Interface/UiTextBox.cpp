@@ -2,23 +2,37 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "GphAnimatedTexture.h"
 #include "GphRect.h"
 #include "SndSoundEffect.h"
 #include "UiFont.h"
 #include "UiIcon.h"
+#include "UiText.h"
 
 namespace {
 
 const int BLINK_PERIOD = 500;
 // Where the cursor of an empty left-justified box stands, from the margin.
 const double EMPTY_TEXT_OFFSET = 15.0;
-// Pen step after a character that cannot be drawn at all.
-const double MISSING_CHARACTER_STEP = 30.0;
 // Gap between the cursor bar and the character beside it.
 const double CURSOR_GAP = 2.0;
 const double TEXT_DEPTH = -10.0;
+// The refusal flash: a frame this thick just inside the box, and the cursor,
+// in this colour.
+const double FRAME_THICKNESS = 3.0;
+const float REFUSAL_RED = 0.93f, REFUSAL_GREEN = 0.16f, REFUSAL_BLUE = 0.28f;
+// A cut text ends in this many periods.
+const int CUT_MARKS = 3;
+
+// Latin-1 upper case: the accented small letters sit 32 codes above their
+// capitals; the sharp s and y with diaeresis have no Latin-1 capital.
+unsigned int toUpper(unsigned int c) {
+  if (c < 0x80) return static_cast<unsigned int>(std::toupper(static_cast<int>(c)));
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+  return c;
+}
 
 UiIcon* createBackground(AppBase& application, int controlId, const std::string& image, double x, double y,
                          double z, double width, double height) {
@@ -51,19 +65,26 @@ UiTextBox::UiTextBox(AppBase& application, int controlId, std::string normalImag
       _margin(5.0),
       _cursor_hidden(false),
       _blink_time(0),
-      _upper_case_only(false) {
+      _upper_case_only(false),
+      _refusal_time(0),
+      _frame_edges{} {
   setPosition(x, y, z);
   setSize(height, width, true);
   ShpCoord origin(0.0, 0.0, TEXT_DEPTH);
   _character_rectangle = new GphRect(32.0, 32.0, &origin, nullptr, false);
   _cursor_rectangle = new GphRect(4.0, 32.0, &origin, nullptr, false);
   _cursor_rectangle->setColor(1.0f, 1.0f, 1.0f);
+  for (GphRect*& edge : _frame_edges) {
+    edge = new GphRect(FRAME_THICKNESS, FRAME_THICKNESS, &origin, nullptr, false);
+    edge->setColor(REFUSAL_RED, REFUSAL_GREEN, REFUSAL_BLUE);
+  }
 }
 
 UiTextBox::~UiTextBox() {
   // The character images belong to the font.
   _cursor_rectangle->setAnimation(nullptr);
   _character_rectangle->setAnimation(nullptr);
+  for (GphRect* edge : _frame_edges) delete edge;
   delete _cursor_rectangle;
   delete _character_rectangle;
   SndSoundEffect::release(_click_sound);
@@ -87,6 +108,18 @@ void UiTextBox::refresh(unsigned int milliseconds) {
     _blink_time -= BLINK_PERIOD;
     _cursor_hidden = !_cursor_hidden;
   }
+  if (_refusal_time > 0)
+    _refusal_time -= static_cast<int>(std::min(milliseconds, static_cast<unsigned int>(_refusal_time)));
+}
+
+unsigned int UiTextBox::millisecondsUntilChange() const {
+  unsigned int due = UiControl::millisecondsUntilChange();
+  if (!isVisible()) return due;
+  if (_refusal_time > 0) due = std::min(due, static_cast<unsigned int>(_refusal_time));
+  if (_read_only || !hasFocus()) return due;
+  // refresh() turns the cursor over once the sum passes the period.
+  if (_blink_time > BLINK_PERIOD) return 0;
+  return std::min(due, static_cast<unsigned int>(BLINK_PERIOD + 1 - _blink_time));
 }
 
 GphAnimatedTexture* UiTextBox::imageFor(char c) {
@@ -97,18 +130,60 @@ GphAnimatedTexture* UiTextBox::imageFor(char c) {
 
 int UiTextBox::widthOf(char c) { return _font != nullptr ? _font->getCharacterWidth(c) : 0; }
 
-double UiTextBox::computeStartPosition(int totalWidth) {
+int UiTextBox::length() const { return static_cast<int>(ui_text::characterCount(_contents)); }
+
+void UiTextBox::setCursorPositionAtEnd() { _cursor_position = length(); }
+
+double UiTextBox::computeStartPosition(double totalWidth, double firstWidth) {
   const bool noText = _contents.empty();
-  const double firstHalf = noText ? 0.0 : widthOf(_contents[0]) / 2.0;
+  const double firstHalf = firstWidth / 2.0;
   switch (_justification) {
     case UI_TEXT_JUSTIFY_RIGHT:
       return noText ? _box_right - _margin : _box_right - _margin - totalWidth + firstHalf;
     case UI_TEXT_JUSTIFY_CENTER:
-      return noText ? _box_x : _box_x - (totalWidth / 2) + firstHalf;
+      return noText ? _box_x : _box_x - std::floor(totalWidth / 2.0) + firstHalf;
     case UI_TEXT_JUSTIFY_LEFT:
     default:
       return noText ? _box_left + _margin + EMPTY_TEXT_OFFSET : _box_left + _margin + firstHalf;
   }
+}
+
+void UiTextBox::fit(double& scale, int& shown) {
+  scale = 1.0;
+  shown = length();
+  if (_font == nullptr) return;
+  // The whole box: the play screen's counters are narrower than their
+  // margins allow and have always drawn into them.
+  const double inner = _box_width;
+  const int total = _font->computeStringWidth(_contents);
+  if (inner <= 0.0 || total <= inner) return;
+  scale = std::max(MIN_TEXT_SCALE, inner / total);
+  if (total * scale <= inner) return;
+  // Even at the smallest size it is too wide: as many characters as leave
+  // room for the marks that say the text goes on.
+  const double room = inner / scale - CUT_MARKS * widthOf('.');
+  double width = 0.0;
+  shown = 0;
+  for (size_t at = 0; at < _contents.size(); ++shown) {
+    const int w = widthOf(ui_text::drawnCharacter(_contents, at));
+    if (width + w > room) break;
+    width += w;
+  }
+}
+
+double UiTextBox::getTextScale() {
+  double scale = 1.0;
+  int shown = 0;
+  fit(scale, shown);
+  return scale;
+}
+
+int UiTextBox::countDrawnCharacters() {
+  std::vector<GphAnimatedTexture*> images;
+  std::vector<double> centres;
+  double cursorX = 0.0;
+  layOut(images, centres, cursorX);
+  return static_cast<int>(images.size());
 }
 
 void UiTextBox::computeLayout(std::vector<double>& characterCentres, double& cursorX) {
@@ -116,38 +191,48 @@ void UiTextBox::computeLayout(std::vector<double>& characterCentres, double& cur
   layOut(images, characterCentres, cursorX);
 }
 
-// The pen is the centre of the next character; characters touch.
+// Characters touch: each starts where the one before it ends.
 void UiTextBox::layOut(std::vector<GphAnimatedTexture*>& images, std::vector<double>& centres,
                        double& cursorX) {
   images.clear();
   centres.clear();
-  const int length = static_cast<int>(_contents.size());
-  const int totalWidth = _font != nullptr ? _font->computeStringWidth(_contents) : 0;
-  double pen = computeStartPosition(totalWidth);
-  double step = MISSING_CHARACTER_STEP;
+  double scale = 1.0;
+  int shown = 0;
+  fit(scale, shown);
+  const int count = length();
+  const int marks = shown < count ? CUT_MARKS : 0;
+  // The drawn width, and the first character's, decide where the text starts.
+  double total = 0.0, first = 0.0;
+  size_t at = 0;
+  for (int i = 0; i < shown + marks; ++i) {
+    const char c = i < shown ? ui_text::drawnCharacter(_contents, at) : '.';
+    const double w = widthOf(c) * scale;
+    if (i == 0) first = w;
+    total += w;
+  }
+  // Fitted text fills the box exactly, margins and all.
+  double edge = computeStartPosition(total, first) - first / 2.0;
+  if (scale < 1.0) {
+    edge = _justification == UI_TEXT_JUSTIFY_LEFT    ? _box_left
+           : _justification == UI_TEXT_JUSTIFY_RIGHT ? _box_right - total
+                                                     : _box_x - total / 2.0;
+  }
   bool markPlaced = false;
-  double mark = pen;
-  for (int i = 0; i < length; ++i) {
+  at = 0;
+  for (int i = 0; i < shown + marks; ++i) {
     if (i == _cursor_position) {
-      mark = pen;
+      cursorX = edge - CURSOR_GAP;
       markPlaced = true;
     }
-    GphAnimatedTexture* image = imageFor(_contents[i]);
-    if (image != nullptr) {
-      images.push_back(image);
-      centres.push_back(pen);
-      step = image->getLength() / 2.0;
-      if (i + 1 < length) step += widthOf(_contents[i + 1]) / 2.0;
-    }
-    pen += step;
+    const char c = i < shown ? ui_text::drawnCharacter(_contents, at) : '.';
+    GphAnimatedTexture* image = imageFor(c);
+    if (image == nullptr) continue;
+    const double w = image->getLength() * scale;
+    images.push_back(image);
+    centres.push_back(edge + w / 2.0);
+    edge += w;
   }
-  if (!markPlaced) mark = pen;
-  const bool inFrontOfCharacter = _cursor_position >= 0 && _cursor_position < length;
-  if (inFrontOfCharacter) {
-    cursorX = mark - widthOf(_contents[_cursor_position]) / 2.0 - CURSOR_GAP;
-  } else {
-    cursorX = mark + CURSOR_GAP;
-  }
+  if (!markPlaced) cursorX = edge + CURSOR_GAP;
 }
 
 bool UiTextBox::isCursorDrawn() const { return !_read_only && !_cursor_hidden && hasFocus(); }
@@ -158,19 +243,47 @@ void UiTextBox::render() {
   if (background != nullptr) background->render();
   double cursorX = 0.0;
   layOut(_drawn_images, _drawn_centres, cursorX);
+  const double scale = getTextScale();
   for (size_t i = 0; i < _drawn_images.size(); ++i) {
     GphAnimatedTexture* image = _drawn_images[i];
     _character_rectangle->setAnimation(image);
     _character_rectangle->moveTo(ShpCoord(_drawn_centres[i], _box_y, TEXT_DEPTH));
-    _character_rectangle->setLength(image->getLength());
-    _character_rectangle->setWidth(image->getWidth());
+    _character_rectangle->setLength(image->getLength() * scale);
+    _character_rectangle->setWidth(image->getWidth() * scale);
     _character_rectangle->render();
   }
   if (isCursorDrawn()) {
+    if (isRefusalShown()) {
+      _cursor_rectangle->setColor(REFUSAL_RED, REFUSAL_GREEN, REFUSAL_BLUE);
+    } else {
+      _cursor_rectangle->setColor(1.0f, 1.0f, 1.0f);
+    }
     _cursor_rectangle->moveTo(ShpCoord(cursorX, _box_y, TEXT_DEPTH));
     _cursor_rectangle->render();
   }
+  if (isRefusalShown()) renderRefusal();
 }
+
+void UiTextBox::renderRefusal() {
+  const double half = FRAME_THICKNESS / 2.0;
+  const double top = _box_y + _box_height / 2.0 - half, bottom = _box_y - _box_height / 2.0 + half;
+  const struct {
+    double x, y, length, width;
+  } edges[] = {
+      {_box_x, top, _box_width, FRAME_THICKNESS},
+      {_box_x, bottom, _box_width, FRAME_THICKNESS},
+      {_box_left + half, _box_y, FRAME_THICKNESS, _box_height},
+      {_box_right - half, _box_y, FRAME_THICKNESS, _box_height},
+  };
+  for (int i = 0; i < 4; ++i) {
+    _frame_edges[i]->moveTo(ShpCoord(edges[i].x, edges[i].y, TEXT_DEPTH));
+    _frame_edges[i]->setLength(edges[i].length);
+    _frame_edges[i]->setWidth(edges[i].width);
+    _frame_edges[i]->render();
+  }
+}
+
+void UiTextBox::refuse() { _refusal_time = REFUSAL_FLASH_MILLISECONDS; }
 
 void UiTextBox::finishEditing() {
   setFocus(false);
@@ -178,16 +291,22 @@ void UiTextBox::finishEditing() {
 }
 
 void UiTextBox::insertCharacter(char c) {
-  if (_upper_case_only) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (static_cast<int>(_contents.size()) >= MAX_TEXT_LENGTH) return;
+  unsigned int character = static_cast<unsigned char>(c);
+  if (_upper_case_only) character = toUpper(character);
+  const std::string piece = character == 0 ? std::string() : ui_text::encode(character);
+  if (length() >= MAX_TEXT_LENGTH) {
+    refuse();
+    return;
+  }
+  const char drawn = static_cast<char>(character);
   if (_font != nullptr &&
-      _font->computeStringWidth(_contents) + _font->getCharacterWidth(c) > getWidth() - 2.0 * _margin) {
+      _font->computeStringWidth(_contents) + _font->getCharacterWidth(drawn) > getWidth() - 2.0 * _margin) {
+    refuse();
     return;
   }
   // A cursor left beyond the end by setText() appends and comes back to the end.
-  const int length = static_cast<int>(_contents.size());
-  const int at = std::max(0, std::min(_cursor_position, length));
-  _contents.insert(static_cast<size_t>(at), 1, c);
+  const int at = std::max(0, std::min(_cursor_position, length()));
+  _contents.insert(ui_text::byteOffset(_contents, at), piece);
   _cursor_position = at + 1;
 }
 
@@ -197,8 +316,7 @@ void UiTextBox::keyPressed(char key) {
     case 8:
       if (_cursor_position > 0 && !_contents.empty()) {
         // Beyond the end this only walks the cursor back towards the text.
-        const size_t removed = static_cast<size_t>(_cursor_position - 1);
-        if (removed < _contents.size()) _contents.erase(removed, 1);
+        if (_cursor_position - 1 < length()) eraseCharacter(_cursor_position - 1);
         --_cursor_position;
       }
       return;
@@ -219,13 +337,24 @@ void UiTextBox::keyPressed(char key) {
       break;
   }
   // Control codes (and 0, which keys without a character of their own send)
-  // never enter the text; 22 is taken like a printable byte.
+  // never enter the text; 22 is taken like a printable byte. Delete and the
+  // Latin-1 control codes are refused, and so is a character the font would
+  // only show as a blank.
   if (code < 32 && code != 22) return;
+  if (code == 127 || (code >= 0x80 && code < 0xA0) || (_font != nullptr && !_font->drawsCharacter(key))) {
+    refuse();
+    return;
+  }
   insertCharacter(key);
 }
 
+void UiTextBox::eraseCharacter(int index) {
+  const size_t from = ui_text::byteOffset(_contents, index);
+  _contents.erase(from, ui_text::byteOffset(_contents, index + 1) - from);
+}
+
 void UiTextBox::extendedKeyPressed(std_extended_key_type key) {
-  const int length = static_cast<int>(_contents.size());
+  const int length = this->length();
   switch (key) {
     case STD_KEY_LEFT:
       if (_cursor_position > 0) --_cursor_position;
@@ -234,8 +363,7 @@ void UiTextBox::extendedKeyPressed(std_extended_key_type key) {
       if (_cursor_position < length) ++_cursor_position;
       break;
     case STD_KEY_DELETE:
-      if (_cursor_position >= 0 && _cursor_position < length)
-        _contents.erase(static_cast<size_t>(_cursor_position), 1);
+      if (_cursor_position >= 0 && _cursor_position < length) eraseCharacter(_cursor_position);
       break;
     case STD_KEY_HOME:
       _cursor_position = 0;

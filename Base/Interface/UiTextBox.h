@@ -16,6 +16,10 @@ class UiIcon;
 // over an optional background picture. While it has the keyboard focus and
 // is editable a cursor blinks; keys edit the text. Tells its parent
 // textBoxClick(id) when clicked and textBoxChanged(id, text) when an edit ends.
+// The text is UTF-8; positions count characters. Text wider than the box is
+// drawn smaller, and cut with "..." if even that is too wide, so it never
+// leaves the box. A key the box refuses (full, or a character the font
+// cannot show) flashes the box's frame.
 class UiTextBox : public UiControl {
  public:
   enum ui_text_justification_type {
@@ -26,6 +30,10 @@ class UiTextBox : public UiControl {
 
   // Editing refuses a character that would make the text longer than this.
   static const int MAX_TEXT_LENGTH = 49;
+  // How long a refused key flashes the frame.
+  static const int REFUSAL_FLASH_MILLISECONDS = 600;
+  // Text is drawn no smaller than this before it is cut.
+  static constexpr double MIN_TEXT_SCALE = 0.6;
 
   // The font is not owned and must outlive the box.
   UiTextBox(AppBase& application, int controlId, std::string normalImage, std::string highlightImage,
@@ -47,15 +55,24 @@ class UiTextBox : public UiControl {
   bool isReadOnly() const { return _read_only; }
   void setCursorPosition(int position) { _cursor_position = position; }
   int getCursorPosition() const { return _cursor_position; }
-  void setCursorPositionAtEnd() { _cursor_position = static_cast<int>(_contents.size()); }
+  void setCursorPositionAtEnd();
   void setUpperCaseOnly(bool upperCaseOnly) { _upper_case_only = upperCaseOnly; }
   bool isUpperCaseOnly() const { return _upper_case_only; }
   bool isCursorHidden() const { return _cursor_hidden; }
   int getBlinkTime() const { return _blink_time; }
   UiFont* getFont() const { return _font; }
 
-  // Cursor blink: 500 ms shown, 500 ms hidden, in frame time.
+  // Cursor blink: 500 ms shown, 500 ms hidden, in frame time; the refusal
+  // flash runs down.
   void refresh(unsigned int milliseconds) override;
+  // The next blink of a cursor that is drawn, or the end of a refusal
+  // flash; otherwise none.
+  unsigned int millisecondsUntilChange() const override;
+  // Whether the frame shows that the last key was refused.
+  bool isRefusalShown() const { return _refusal_time > 0; }
+  // The size render() draws the characters at: 1, or less for a text wider
+  // than the box.
+  double getTextScale();
   void render() override;
   void keyPressed(char key) override;
   void extendedKeyPressed(std_extended_key_type key) override;
@@ -71,6 +88,8 @@ class UiTextBox : public UiControl {
   bool isCursorDrawn() const;
 
   GphRect* getCursorRectangle() const { return _cursor_rectangle; }
+  // Number of characters render() draws, the "..." of a cut text included.
+  int countDrawnCharacters();
 
  protected:
   UiFont* _font;
@@ -90,15 +109,24 @@ class UiTextBox : public UiControl {
   bool _cursor_hidden;
   int _blink_time;
   bool _upper_case_only;
+  int _refusal_time;
+  GphRect* _frame_edges[4];
 
  private:
   // The image drawn for character c: its own, else the space's, else null.
   GphAnimatedTexture* imageFor(char c);
   // The font's width of c; 0 without a font.
   int widthOf(char c);
-  double computeStartPosition(int totalWidth);
+  int length() const;
+  double computeStartPosition(double totalWidth, double firstWidth);
+  // How the text fits: the scale and how many characters are drawn before
+  // a "..." (all of them when the text is not cut).
+  void fit(double& scale, int& shown);
   void layOut(std::vector<GphAnimatedTexture*>& images, std::vector<double>& centres, double& cursorX);
   void insertCharacter(char c);
+  void refuse();
+  void eraseCharacter(int index);
+  void renderRefusal();
   void finishEditing();
 
   // render()'s layout, kept between frames so drawing does not allocate.

@@ -45,17 +45,35 @@ void UiWindow::appMouseMoved(double x, double y) {
 void UiWindow::routeMouseButton(double clientX, double clientY, button_handler_type handler) {
   double worldX = 0.0, worldY = 0.0;
   convertClientCoordsToWorldCoords(clientX, clientY, worldX, worldY);
-  UiControl* target = findChildAtCoordinate(worldX, worldY);
+  UiControl* target = holdsPointer() ? nullptr : findChildAtCoordinate(worldX, worldY);
   if (target == nullptr) target = this;
   (target->*handler)(worldX, worldY);
 }
 
+void UiWindow::clearLeftPresses() {
+  setLeftPressed(false);
+  for (UiControl* child : _children) child->setLeftPressed(false);
+}
+
+// The press marks its target, so the release can tell a click (both on the
+// same control) from a press or a release that only passed over it. Only
+// flags are kept: a control deleted in between leaves nothing dangling.
 void UiWindow::appLeftMouseButtonPressed(double x, double y) {
-  routeMouseButton(x, y, &UiControl::leftMouseButtonPressed);
+  double worldX = 0.0, worldY = 0.0;
+  convertClientCoordsToWorldCoords(x, y, worldX, worldY);
+  clearLeftPresses();
+  // The control under the pointer was pressed even when the window takes the
+  // press itself (it ends a carry first): its release is then a click.
+  UiControl* under = findChildAtCoordinate(worldX, worldY);
+  if (under != nullptr) under->setLeftPressed(true);
+  UiControl* target = holdsPointer() || under == nullptr ? this : under;
+  target->setLeftPressed(true);
+  target->leftMouseButtonPressed(worldX, worldY);
 }
 
 void UiWindow::appLeftMouseButtonReleased(double x, double y) {
   routeMouseButton(x, y, &UiControl::leftMouseButtonReleased);
+  clearLeftPresses();
 }
 
 void UiWindow::appMiddleMouseButtonPressed(double x, double y) {

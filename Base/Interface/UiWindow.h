@@ -28,7 +28,8 @@ class UiWindow : public UiControl {
 
   // Every direct child hears every move, then the window itself.
   void appMouseMoved(double x, double y);
-  // To the child under the pointer, or to the window itself.
+  // To the child under the pointer, or to the window itself. The left press
+  // marks its target (UiControl::isLeftPressed) until the release is handled.
   void appLeftMouseButtonPressed(double x, double y);
   void appLeftMouseButtonReleased(double x, double y);
   void appMiddleMouseButtonPressed(double x, double y);
@@ -53,6 +54,10 @@ class UiWindow : public UiControl {
   void rightMouseButtonPressed(double, double) override {}
   void rightMouseButtonReleased(double, double) override {}
 
+  // True while the window itself takes every mouse button event, whatever
+  // child is under the pointer (a drag in progress).
+  virtual bool holdsPointer() const { return false; }
+
   virtual void activated() {}
   virtual void deactivated() {}
   virtual void minimized() {}
@@ -65,6 +70,7 @@ class UiWindow : public UiControl {
   // Which of a control's button handlers an entry point routes to.
   typedef void (UiControl::*button_handler_type)(double, double);
   void routeMouseButton(double clientX, double clientY, button_handler_type handler);
+  void clearLeftPresses();
 
   template <typename Argument>
   void routeToFocusChild(void (UiControl::*handler)(Argument), Argument argument) {

@@ -4,6 +4,8 @@
 
 #include "SndListener.h"
 #include "SndMusic.h"
+#include "SndPreloader.h"
+#include "SndSound.h"
 #include "SndSoundEffect.h"
 #include "SysAllocation.h"
 #include "SysLog.h"
@@ -14,6 +16,7 @@ SndListener* SndManager::_listener = nullptr;
 SndManager::SndManager() {}
 
 SndManager::~SndManager() {
+  SndPreloader::finish();
   _initialized = false;
   delete _listener;
   _listener = nullptr;
@@ -30,6 +33,7 @@ int SndManager::initialize(int channels) {
     }
   }
   SYS_LOG("SDL_mixer audio device opened");
+  SndSound::resetNoDeviceReport();
   Mix_AllocateChannels(channels);
   getListener();
   _initialized = true;
@@ -53,6 +57,8 @@ void SndManager::setSoundVolume(int volume) { SndSoundEffect::setSoundVolume(vol
 
 int SndManager::shutdown() {
   // Music and samples loaded after this point would need an open device.
+  // Samples still being decoded are waited for: no worker may outlive the device.
+  SndPreloader::finish();
   if (_initialized) Mix_CloseAudio();
   _initialized = false;
   return 0;

@@ -28,7 +28,7 @@ int SndMusic::read() {
   freeMusic();
   if (!SndManager::isInitialized()) return 0;
   const std::string failure = "ERROR! Failed to load music file!";
-  if (!SndUtils::isLoadableFile(_filename, MAX_FILE_SIZE, failure)) return -1;
+  if (!SndUtils::isLoadableOggFile(_filename, MAX_FILE_SIZE, failure)) return -1;
   _music = Mix_LoadMUS(_filename.c_str());
   if (_music == nullptr) {
     SYS_LOG(failure);

@@ -1,23 +1,54 @@
 #include "SndSound.h"
 
+#include <sys/stat.h>
+
 #include <new>
 
 #include "ShpRecordIo.h"
+#include "SndManager.h"
+#include "SndPreloader.h"
 #include "SndUtils.h"
 #include "SysAllocation.h"
 #include "SysLog.h"
 #include "SysSystem.h"
 
 std::map<std::string, SndSound*>* SndSound::_catalog = nullptr;
+bool SndSound::_no_device_reported = false;
 
 SndSound::SndSound(const std::string& path) : _filename(path) {}
 
 SndSound::~SndSound() {
+  if (_pending) {
+    Mix_Chunk* chunk = nullptr;
+    if (SndPreloader::take(_filename, chunk)) _sound = chunk;
+    _pending = false;
+  }
   if (_sound != nullptr) Mix_FreeChunk(_sound);
+}
+
+Mix_Chunk* SndSound::getSound() const {
+  if (_pending) claim();
+  return _sound;
+}
+
+void SndSound::claim() const {
+  _pending = false;
+  Mix_Chunk* chunk = nullptr;
+  if (SndPreloader::take(_filename, chunk) && chunk != nullptr) {
+    _sound = chunk;
+    return;
+  }
+  // The worker could not decode it: the normal load reports why.
+  const_cast<SndSound*>(this)->read();
 }
 
 SndSound* SndSound::instance(const std::string& path) {
   if (path.empty()) return nullptr;
+  if (!SndManager::isInitialized()) {
+    if (!_no_device_reported) SYS_LOG("No audio device: sounds are not loaded");
+    _no_device_reported = true;
+    return nullptr;
+  }
   if (_catalog != nullptr) {
     auto found = _catalog->find(path);
     if (found != _catalog->end()) {
@@ -82,8 +113,16 @@ int SndSound::read() {
     Mix_FreeChunk(_sound);
     _sound = nullptr;
   }
+  struct stat info;
+  const bool plain_file =
+      stat(_filename.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= MAX_FILE_SIZE;
+  if (!_pending && plain_file && SndPreloader::isQueued(_filename)) {
+    // Decoded by a worker meanwhile; taken when it is first played.
+    _pending = true;
+    return 0;
+  }
   const std::string failure = "ERROR! Failed to load " + _filename;
-  if (!SndUtils::isLoadableFile(_filename, MAX_FILE_SIZE, failure)) return -1;
+  if (!SndUtils::isLoadableOggFile(_filename, MAX_FILE_SIZE, failure)) return -1;
   SDL_RWops* file = SDL_RWFromFile(_filename.c_str(), "rb");
   if (file != nullptr) _sound = Mix_LoadWAV_RW(file, 1);
   if (_sound == nullptr) {

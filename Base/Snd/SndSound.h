@@ -22,11 +22,17 @@ class SndSound {
   static void release(SndSound*& sound);
 
   // Decodes _filename; 0 or -1. Refuses anything but a regular file of a sane size.
+  // A file queued for preloading is taken from its worker when first needed.
   int read();
+  // The next time the device opens, its absence is reported again.
+  static void resetNoDeviceReport() { _no_device_reported = false; }
   // Writes the "<SOUND>" record. Always 0.
   int write(std::ofstream& out);
 
-  Mix_Chunk* getSound() const { return _sound; }
+  // The decoded sample; one that a worker is still decoding is waited for.
+  Mix_Chunk* getSound() const;
+  // Whether the sample is still with the worker that decodes it.
+  bool isPending() const { return _pending; }
   const std::string& getFilename() const { return _filename; }
   void incrementReferenceCount() { ++_reference_count; }
   void decrementReferenceCount() { --_reference_count; }
@@ -44,9 +50,15 @@ class SndSound {
   SndSound(const SndSound&) = delete;
   SndSound& operator=(const SndSound&) = delete;
 
-  Mix_Chunk* _sound = nullptr;
+  // Takes the sample from its worker; falls back to decoding it here.
+  void claim() const;
+
+  mutable Mix_Chunk* _sound = nullptr;
   std::string _filename;
   int _reference_count = 1;
+  mutable bool _pending = false;
+  // Without a device no sample loads; that is said once, not per file.
+  static bool _no_device_reported;
 
   static std::map<std::string, SndSound*>* _catalog;
 };

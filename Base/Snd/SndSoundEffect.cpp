@@ -8,6 +8,7 @@
 
 #include "SndListener.h"
 #include "SndManager.h"
+#include "SndPreloader.h"
 #include "SndSound.h"
 #include "SysAllocation.h"
 #include "SysLog.h"
@@ -33,6 +34,8 @@ SndSoundEffect* SndSoundEffect::instance(const std::string& name) {
   if (name.empty()) return nullptr;
   const std::string path = SysSystem::instance()->getResourcePath() + "Audio/" + name;
   SndSound* sound = SndSound::instance(path);
+  // Without a device nothing loads; the sound class says so once.
+  if (sound == nullptr && !SndManager::isInitialized()) return nullptr;
   if (sound == nullptr) {
     SYS_LOG("Failed to instantiate SndSound for: " << path);
     return nullptr;
@@ -46,6 +49,15 @@ SndSoundEffect* SndSoundEffect::instance(const std::string& name) {
   (*_catalog)[effect->_id] = effect;
   SndSound::release(sound);
   return effect;
+}
+
+void SndSoundEffect::preload(const std::vector<std::string>& names) {
+  if (!SndManager::isInitialized()) return;
+  std::vector<std::string> paths;
+  for (const std::string& name : names) {
+    if (!name.empty()) paths.push_back(SysSystem::instance()->getResourcePath() + "Audio/" + name);
+  }
+  SndPreloader::start(paths);
 }
 
 void SndSoundEffect::release(SndSoundEffect*& effect) {

@@ -4,6 +4,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ShpCoord.h"
 
@@ -17,6 +18,9 @@ class SndSoundEffect {
   // A new effect for resource path + "Audio/" + name; null for an empty name
   // or a file that cannot be loaded. Every call gives a separate effect.
   static SndSoundEffect* instance(const std::string& name);
+  // Starts decoding these files of "Audio/" on worker threads, so that their
+  // later instance calls find them decoded (or wait only for their own).
+  static void preload(const std::vector<std::string>& names);
   // Stops it if playing, gives one reference back, deletes it at zero;
   // effect becomes null.
   static void release(SndSoundEffect*& effect);

@@ -10,6 +10,10 @@ class SndUtils {
   // else (missing, a folder, a pipe that would block the open, an absurd
   // size) is refused with the two failure lines of the loaders.
   static bool isLoadableFile(const std::string& path, long max_size, const std::string& failure_message);
+  // isLoadableFile, and the file begins as an Ogg stream ("OggS"). All our
+  // sounds are Ogg Vorbis; the mixer's other readers (WAV above all) trust
+  // sizes in damaged headers, so nothing else ever reaches the mixer.
+  static bool isLoadableOggFile(const std::string& path, long max_size, const std::string& failure_message);
 };
 
 #endif

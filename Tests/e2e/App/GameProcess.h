@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +31,9 @@ struct GameLaunch {
   std::string log_path;
   int stop_signal = SIGTERM;
   std::string ready_line = "Initializing base viewport";
+  std::vector<std::string> arguments;  // after the program's name
+  // Called with the game's process id once it is ready, before it is stopped.
+  std::function<void(pid_t)> while_running;
 };
 
 inline GameRun runGame(const GameLaunch& launch) {
@@ -44,7 +48,10 @@ inline GameRun runGame(const GameLaunch& launch) {
       setenv("XDG_DATA_HOME", launch.xdg_data_home.c_str(), 1);
     }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    execl(launch.program.c_str(), launch.program.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv{const_cast<char*>(launch.program.c_str())};
+    for (const std::string& argument : launch.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(launch.program.c_str(), argv.data());
     _exit(121);
   }
   if (child < 0) return run;
@@ -67,6 +74,7 @@ inline GameRun runGame(const GameLaunch& launch) {
   if (!reaped) {
     // Let the first frames run before asking it to stop.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    if (run.started && launch.while_running) launch.while_running(child);
     kill(child, launch.stop_signal);
     const auto deadline = clock::now() + std::chrono::seconds(30);
     while (clock::now() < deadline && !(reaped = waitpid(child, &status, WNOHANG) == child)) {

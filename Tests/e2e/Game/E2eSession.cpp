@@ -1,5 +1,6 @@
 #include "E2eSession.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -87,10 +88,27 @@ bool parsePpm(const std::string& bytes, int& width, int& height, std::vector<uns
 Shot::Shot(int width, int height, std::vector<unsigned char> rgb, Geometry window)
     : _width(width), _height(height), _rgb(std::move(rgb)), _window(window) {}
 
+Geometry pictureIn(const Geometry& window) {
+  Geometry picture = window;
+  if (window.w <= 0 || window.h <= 0) return picture;
+  if (window.w * 600 <= window.h * 800) {
+    picture.w = window.w;
+    picture.h = window.w * 600 / 800;
+  } else {
+    picture.h = window.h;
+    picture.w = window.h * 800 / 600;
+  }
+  picture.x = window.x + (window.w - picture.w) / 2;
+  picture.y = window.y + (window.h - picture.h) / 2;
+  return picture;
+}
+
 const unsigned char* Shot::pixel(int x, int y) const {
-  // Game pixels map onto the window, scaled when it is not 800 x 600.
-  const int sx = _window.x + static_cast<int>((x + 0.5) * _window.w / 800.0);
-  const int sy = _window.y + static_cast<int>((y + 0.5) * _window.h / 600.0);
+  // Game pixels map onto the picture inside the window, scaled to fit it
+  // with its aspect kept.
+  const Geometry picture = pictureIn(_window);
+  const int sx = picture.x + static_cast<int>((x + 0.5) * picture.w / 800.0);
+  const int sy = picture.y + static_cast<int>((y + 0.5) * picture.h / 600.0);
   if (sx < 0 || sy < 0 || sx >= _width || sy >= _height) return nullptr;
   return &_rgb[(static_cast<size_t>(sy) * _width + sx) * 3];
 }
@@ -102,6 +120,21 @@ void Shot::forEach(const Box& box, const std::function<void(const unsigned char*
       if (const unsigned char* p = pixel(x, y)) visit(p);
     }
   }
+}
+
+double Shot::screenShareNear(const Box& box, const Colour& colour, double tolerance) const {
+  long near = 0, count = 0;
+  for (int y = std::max(0, box.y); y < std::min(_height, box.y + box.h); ++y) {
+    for (int x = std::max(0, box.x); x < std::min(_width, box.x + box.w); ++x) {
+      const unsigned char* p = &_rgb[(static_cast<size_t>(y) * _width + x) * 3];
+      ++count;
+      if (std::fabs(p[0] - colour.r) <= tolerance && std::fabs(p[1] - colour.g) <= tolerance &&
+          std::fabs(p[2] - colour.b) <= tolerance) {
+        ++near;
+      }
+    }
+  }
+  return count == 0 ? 0.0 : static_cast<double>(near) / count;
 }
 
 Colour Shot::mean(const Box& box) const {
@@ -320,7 +353,7 @@ bool GameSession::waitForLog(const std::string& text, size_t mark, int timeout_m
   return false;
 }
 
-bool GameSession::launch(std::string& why) {
+bool GameSession::launch(std::string& why, const std::vector<std::string>& arguments) {
   if (_display.name().empty()) {
     why = "no display";
     return false;
@@ -347,7 +380,10 @@ bool GameSession::launch(std::string& why) {
     setenv("XDG_DATA_HOME", _data_home.c_str(), 1);
     setenv("DISPLAY", _display.name().c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
     _exit(121);
   }
   if (_game < 0) {
@@ -391,6 +427,110 @@ int GameSession::waitForExit(int timeout_ms) {
   return -1;
 }
 
+CommandResult GameSession::runAnotherCopy(int timeout_ms) {
+  CommandResult result;
+  int out[2];
+  if (pipe(out) != 0) return result;
+  const std::string program = std::string(TRENDORA_TEST_BINARY_DIR) + "/trendora";
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    dup2(out[1], STDERR_FILENO);
+    close(out[0]);
+    close(out[1]);
+    if (chdir(_working_directory.c_str()) != 0) _exit(120);
+    setenv("HOME", _home.c_str(), 1);
+    setenv("XDG_DATA_HOME", _data_home.c_str(), 1);
+    setenv("DISPLAY", _display.name().c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(121);
+  }
+  close(out[1]);
+  if (child < 0) {
+    close(out[0]);
+    return result;
+  }
+  const Clock::time_point start = Clock::now();
+  char buffer[4096];
+  for (;;) {
+    const int left = timeout_ms - elapsedMs(start);
+    if (left <= 0) break;
+    pollfd ready = {out[0], POLLIN, 0};
+    if (poll(&ready, 1, left) <= 0) break;
+    const ssize_t got = read(out[0], buffer, sizeof buffer);
+    if (got <= 0) break;
+    result.output.append(buffer, static_cast<size_t>(got));
+  }
+  close(out[0]);
+  int status = 0;
+  while (waitpid(child, &status, WNOHANG) != child) {
+    if (elapsedMs(start) > timeout_ms) {
+      stopChild(child, 2000);
+      return result;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+bool GameSession::closeWindow() {
+  if (_window_id.empty() && !locateWindow()) return false;
+  // Xlib is loaded at run time, as the game does, so the tests need no
+  // link against it. The event is the ClientMessage a window manager sends.
+  void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+  if (xlib == nullptr) return false;
+  struct client_message_type {
+    int type;
+    unsigned long serial;
+    int send_event;
+    void* display;
+    unsigned long window;
+    unsigned long message_type;
+    int format;
+    long data[5];
+  };
+  union event_type {
+    int type;
+    client_message_type message;
+    long pad[24];
+  };
+  using open_type = void* (*)(const char*);
+  using atom_type = unsigned long (*)(void*, const char*, int);
+  using send_type = int (*)(void*, unsigned long, int, long, event_type*);
+  using display_call_type = int (*)(void*);
+  auto open_display = reinterpret_cast<open_type>(dlsym(xlib, "XOpenDisplay"));
+  auto intern_atom = reinterpret_cast<atom_type>(dlsym(xlib, "XInternAtom"));
+  auto send_event = reinterpret_cast<send_type>(dlsym(xlib, "XSendEvent"));
+  auto sync = reinterpret_cast<display_call_type>(dlsym(xlib, "XFlush"));
+  auto close_display = reinterpret_cast<display_call_type>(dlsym(xlib, "XCloseDisplay"));
+  bool sent = false;
+  if (open_display != nullptr && intern_atom != nullptr && send_event != nullptr && sync != nullptr &&
+      close_display != nullptr) {
+    void* display = open_display(_display.name().c_str());
+    if (display != nullptr) {
+      const int CLIENT_MESSAGE = 33;
+      event_type event;
+      std::memset(&event, 0, sizeof event);
+      event.message.type = CLIENT_MESSAGE;
+      event.message.window = std::stoul(_window_id);
+      event.message.message_type = intern_atom(display, "WM_PROTOCOLS", 0);
+      event.message.format = 32;
+      event.message.data[0] = static_cast<long>(intern_atom(display, "WM_DELETE_WINDOW", 0));
+      sent = send_event(display, event.message.window, 0, 0, &event) != 0;
+      sync(display);
+      close_display(display);
+    }
+  }
+  dlclose(xlib);
+  return sent;
+}
+
+bool GameSession::signal(int number) { return _game > 0 && kill(_game, number) == 0; }
+
+std::string GameSession::dataFolder() const { return _data_home + "/Trendora"; }
+
 std::string GameSession::xdotool(const std::vector<std::string>& args) {
   std::vector<std::string> argv = {"xdotool"};
   argv.insert(argv.end(), args.begin(), args.end());
@@ -431,11 +571,34 @@ bool GameSession::locateWindow() {
 bool GameSession::isWindowed() {
   if (!locateWindow()) return false;
   const CommandResult hints = run({"xprop", "-id", _window_id, "WM_NORMAL_HINTS"}, _display.name());
-  return hints.output.find("program specified maximum size: 800 by 600") != std::string::npos;
+  // Only a window has a smallest size; full screen has the screen's.
+  return hints.output.find("program specified minimum size") != std::string::npos;
 }
 
-int GameSession::screenX(int x) const { return _geometry.x + x * _geometry.w / 800; }
-int GameSession::screenY(int y) const { return _geometry.y + y * _geometry.h / 600; }
+// The screen pixel whose centre is nearest the centre of the game pixel.
+int GameSession::screenX(int x) const {
+  const Geometry picture = pictureIn(_geometry);
+  return picture.x + static_cast<int>(std::lround((x + 0.5) * picture.w / 800.0 - 0.5));
+}
+int GameSession::screenY(int y) const {
+  const Geometry picture = pictureIn(_geometry);
+  return picture.y + static_cast<int>(std::lround((y + 0.5) * picture.h / 600.0 - 0.5));
+}
+
+bool GameSession::resizeWindow(int width, int height) {
+  if (_window_id.empty() && !locateWindow()) return false;
+  xdotool({"windowsize", _window_id, std::to_string(width), std::to_string(height)});
+  // The game sets its video mode again, which may give it a new window.
+  const Clock::time_point start = Clock::now();
+  do {
+    pause(100);
+    if (locateWindow() && _geometry.w == width && _geometry.h == height) {
+      pause(300);
+      return true;
+    }
+  } while (elapsedMs(start) < 8000);
+  return false;
+}
 
 void GameSession::moveTo(int x, int y) {
   xdotool({"mousemove", std::to_string(screenX(x)), std::to_string(screenY(y))});
@@ -522,6 +685,23 @@ std::string GameSession::keep(const Shot& shot, const std::string& label) {
       folder + "/" + std::to_string(getpid()) + "-" + std::to_string(++_shots) + "-" + label + ".ppm";
   shot.savePpm(path);
   return path;
+}
+
+Box changedBounds(const Shot& now, const Shot& empty, const Box& area) {
+  const int STEP = 2;
+  int top = -1, bottom = -1, left = -1, right = -1;
+  for (int y = area.y; y + STEP <= area.y + area.h; y += STEP) {
+    if (now.difference(empty, {area.x, y, area.w, STEP}) < 3.0) continue;
+    if (top < 0) top = y;
+    bottom = y + STEP;
+  }
+  for (int x = area.x; x + STEP <= area.x + area.w; x += STEP) {
+    if (now.difference(empty, {x, area.y, STEP, area.h}) < 3.0) continue;
+    if (left < 0) left = x;
+    right = x + STEP;
+  }
+  if (top < 0 || left < 0) return area;
+  return {left, top, right - left, bottom - top};
 }
 
 }  // namespace e2e

@@ -30,6 +30,10 @@ struct Geometry {
   int x = 0, y = 0, w = 800, h = 600;
 };
 
+// Where the 800 x 600 picture lies in a window of that geometry: as large
+// as fits with its aspect kept, centred, bars on the sides it leaves.
+Geometry pictureIn(const Geometry& window);
+
 // A screenshot of the whole X screen, read through the game window's
 // geometry so that every query takes game window pixels.
 class Shot {
@@ -41,6 +45,9 @@ class Shot {
   Colour mean(const Box& box) const;
   // Share of the pixels within tolerance (per channel) of a colour.
   double shareNear(const Box& box, const Colour& colour, double tolerance) const;
+  // The same share over a box of X screen pixels (for what lies outside the
+  // picture, such as the bars beside it); 0 for a box off the screen.
+  double screenShareNear(const Box& screenBox, const Colour& colour, double tolerance) const;
   // Mean absolute difference per channel (0 to 255) against another shot.
   double difference(const Shot& other, const Box& box) const;
   // Spread of brightness: 0 for a flat region, larger for detail.
@@ -57,6 +64,12 @@ class Shot {
   std::vector<unsigned char> _rgb;
   Geometry _window;
 };
+
+// Where something now stands in an area that was empty in the other shot:
+// the bounding box of the changed pixels, or the whole area when nothing
+// changed. Items stand where their kind puts them (shoes low on a shelf),
+// so a fixed point inside the area can miss a small one.
+Box changedBounds(const Shot& now, const Shot& empty, const Box& area);
 
 // Output and exit status of a helper program.
 struct CommandResult {
@@ -94,12 +107,29 @@ class GameSession {
   // reason when it cannot.
   bool openDisplay(std::string& why, int width = 800, int height = 600);
   // Starts the game and waits for its window and the log line that the game
-  // has loaded everything; false with a reason otherwise.
-  bool launch(std::string& why);
+  // has loaded everything; false with a reason otherwise. The arguments go
+  // to the game's command line.
+  bool launch(std::string& why, const std::vector<std::string>& arguments = {});
   // Waits for the game to end by itself; its exit status, or -1 when it did
   // not end in time (it is then killed).
   int waitForExit(int timeout_ms);
+  // Starts one more copy of the game with the same per-user folder and
+  // display and waits for it to end: its status and what it wrote to
+  // standard output and error (-1 when it had to be killed).
+  CommandResult runAnotherCopy(int timeout_ms);
+  // What a window manager's close button does: WM_DELETE_WINDOW to the
+  // game window. False when the message could not be sent.
+  bool closeWindow();
+  // Sends a signal to the running game.
+  bool signal(int number);
+  // The per-user folder itself.
+  std::string dataFolder() const;
   bool running() const { return _game > 0; }
+  // For measurements from outside: the game's process, its X display and
+  // its window.
+  pid_t pid() const { return _game; }
+  const std::string& displayName() const { return _display.name(); }
+  const std::string& windowId() const { return _window_id; }
 
   // The per-user folder of the game ("Trendora" under XDG_DATA_HOME).
   std::string dataFile(const std::string& name) const;
@@ -126,9 +156,12 @@ class GameSession {
   // Finds the game window again and reads its geometry.
   bool locateWindow();
   const Geometry& geometry() const { return _geometry; }
-  // A window (not full screen) tells the window manager its fixed size; a
-  // full-screen one leaves the size to it.
+  // A window (not full screen) tells the window manager its smallest size;
+  // a full-screen one leaves the size to it.
   bool isWindowed();
+  // Gives the game window a new size as a window manager would, then finds
+  // it again; false when it does not take that size in time.
+  bool resizeWindow(int width, int height);
   Shot shot();
   // Takes screenshots until one satisfies the test; the last one taken.
   Shot waitForShot(const std::function<bool(const Shot&)>& test, int timeout_ms = 8000);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +14,7 @@
 #include "E2eSession.h"
 #include "GameWindow.h"
 #include "Options.h"
+#include "TestEnv.h"
 
 // The built game played as a player plays it: real mouse and keys on a
 // private X server, each step judged by what the screen shows, what the log
@@ -76,6 +81,11 @@ Box shelfBox(int number) { return {289 + 84 * (number - 1), 19, 80, 78}; }
 Point shelfCentre(int number) {
   const Box shelf = shelfBox(number);
   return {shelf.x + 40, shelf.y + 39};
+}
+// The middle of what now stands on a shelf that was empty on the board shot.
+Point drawnCentre(const Shot& now, const Shot& empty, const Box& shelf) {
+  const Box drawn = e2e::changedBounds(now, empty, shelf);
+  return {drawn.x + drawn.w / 2, drawn.y + drawn.h / 2};
 }
 Box nameRow(int row) { return {222, 139 + 40 * (row - 1), 270, 36}; }
 
@@ -172,11 +182,13 @@ class PlayerPath : public ::testing::Test {
   // Back on the main menu after a dialog or screen: the backdrop is as before.
   Shot waitForMenu(const std::string& label) {
     parkPointer();
+    // Left of the Resume button, which looks different once there is a game.
+    const Box no_dialog = {SKILL_DIALOG.x, SKILL_DIALOG.y, 200, SKILL_DIALOG.h};
     Shot back = game.waitForShot([&](const Shot& s) {
-      return looksSame(s, menu, MENU_CORNER) && looksSame(s, menu, SKILL_DIALOG, 6.0) &&
+      return looksSame(s, menu, MENU_CORNER) && looksSame(s, menu, no_dialog, 6.0) &&
              hasText(s, MENU_GREETING);
     });
-    EXPECT_TRUE(looksSame(back, menu, SKILL_DIALOG, 6.0)) << label << ": " << game.keep(back, label);
+    EXPECT_TRUE(looksSame(back, menu, no_dialog, 6.0)) << label << ": " << game.keep(back, label);
     return back;
   }
 
@@ -253,7 +265,7 @@ TEST_F(PlayerPath, FirstGameIsPlayedUndoneHintedSavedOnExitAndResumedAfterAResta
   const Shot skill = game.waitForShot([&](const Shot& s) { return s.difference(menu, SKILL_DIALOG) > 15.0; });
   EXPECT_GT(skill.difference(menu, SKILL_DIALOG), 15.0)
       << "skill dialog shown: " << game.keep(skill, "skill");
-  EXPECT_TRUE(looksSame(skill, menu, MENU_CORNER)) << "the menu stays behind the dialog";
+  EXPECT_FALSE(looksSame(skill, menu, MENU_CORNER)) << "the menu is dimmed behind the dialog";
 
   // A new player's first game goes through the instructions with a play button.
   game.click(SKILL_EASY.x, SKILL_EASY.y);
@@ -351,7 +363,8 @@ TEST_F(PlayerPath, FirstGameIsPlayedUndoneHintedSavedOnExitAndResumedAfterAResta
       if (!play.shelf_used[shelf]) continue;
       for (int i = 0; i < 3; ++i) {
         const int doll = order[i];
-        const Move move = dragAndDrop(game, shelfCentre(shelf), dollCentre(doll));
+        const Move move =
+            dragAndDrop(game, drawnCentre(game.shot(), board, shelfBox(shelf)), dollCentre(doll));
         ASSERT_NE(Drop::LOST, move.result) << "every drop is decided; log:\n" << move.log;
         EXPECT_NE(std::string::npos, move.log.find("Player clicked on item on shelf " +
                                                    std::to_string(shelf) + "... starting drag"))
@@ -499,7 +512,7 @@ TEST_F(SettingsAndPlayers, VolumeWindowedModeNewRenamedPlayerAndHighScoresAreKep
       game.waitForShot([&](const Shot& s) { return s.difference(menu, OPTIONS_DIALOG) > 15.0; });
   ASSERT_GT(options.difference(menu, OPTIONS_DIALOG), 15.0)
       << "options dialog: " << game.keep(options, "options");
-  EXPECT_TRUE(looksSame(options, menu, MENU_CORNER)) << "the menu stays behind the dialog";
+  EXPECT_FALSE(looksSame(options, menu, MENU_CORNER)) << "the menu is dimmed behind the dialog";
   const int quarter = OPTIONS_SOUND_SLIDER.x + OPTIONS_SOUND_SLIDER.w / 4;
   game.click(quarter, OPTIONS_SOUND_SLIDER.y + OPTIONS_SOUND_SLIDER.h / 2);
   const Shot slid =
@@ -593,6 +606,171 @@ TEST_F(SettingsAndPlayers, VolumeWindowedModeNewRenamedPlayerAndHighScoresAreKep
   exitFromMenu(true);
   EXPECT_EQ(options_before, game.readDataFile("game.dat")) << "not rewritten without a visit to the options";
   EXPECT_EQ("2\n2\n2\n0\nPlayer 1\n1\nZoe\n", game.readDataFile("profiles.dat"));
+}
+
+// ---- ways out, second copies, failed saves --------------------------------
+
+// Every file of the per-user folder with its bytes, to see that nothing changed.
+std::map<std::string, std::string> folderContents(const std::string& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    contents[entry.path().filename().string()] =
+        entry.is_regular_file() ? test_env::readFile(entry.path().string()) : std::string("<not a file>");
+  return contents;
+}
+
+class WaysOut : public PlayerPath {
+ protected:
+  // From the main menu to a first game with one item parked on shelf 1;
+  // the settled board.
+  Shot startPlaying() {
+    game.click(MENU_NEW_GAME.x, MENU_NEW_GAME.y);
+    game.waitForShot([&](const Shot& s) { return s.difference(menu, SKILL_DIALOG) > 15.0; });
+    game.click(SKILL_EASY.x, SKILL_EASY.y);
+    game.waitForShot([&](const Shot& s) { return s.detail(INSTRUCTIONS_BUTTON) > 5.0; });
+    game.click(INSTRUCTIONS_PLAY.x, INSTRUCTIONS_PLAY.y);
+    const Shot board = game.waitForShot([&](const Shot& s) {
+      return isPanel(s, PLAY_SCORE) && isPanel(s, PLAY_LEVEL) && s.detail(PLAY_SLOT) > 5.0;
+    });
+    EXPECT_TRUE(isPanel(board, PLAY_SCORE)) << "the play screen: " << game.keep(board, "board");
+    const Move move = dragAndDrop(game, PLAY_SLOT_CENTRE, shelfCentre(1));
+    EXPECT_EQ(Drop::ACCEPTED, move.result) << move.log;
+    parkPointer();
+    GameSession::pause(1500);
+    return game.shot();
+  }
+};
+
+struct way_out_type {
+  const char* name;
+  std::function<bool(GameSession&)> leave;
+};
+
+void PrintTo(const way_out_type& way, std::ostream* out) { *out << way.name; }
+
+class EveryWayOut : public WaysOut, public ::testing::WithParamInterface<way_out_type> {};
+
+// The game in progress is there at the next start however the player left.
+TEST_P(EveryWayOut, SavesTheGameInProgressAndTheNextStartResumesIt) {
+  startGame();
+  ASSERT_FALSE(HasFatalFailure());
+  reachMainMenu(true);
+  ASSERT_FALSE(HasFatalFailure());
+  const Shot before = startPlaying();
+  ASSERT_FALSE(HasFatalFailure());
+  const size_t mark = game.logSize();
+  ASSERT_TRUE(GetParam().leave(game));
+  EXPECT_EQ(0, game.waitForExit(20000)) << "an orderly end; log:\n" << game.log();
+  EXPECT_NE(std::string::npos, game.logSince(mark).find("Saved game file written.")) << game.logSince(mark);
+  ASSERT_TRUE(game.hasFile("save0.dat"));
+
+  startGame();
+  ASSERT_FALSE(HasFatalFailure());
+  reachMainMenu(false);
+  ASSERT_FALSE(HasFatalFailure());
+  const size_t resume_mark = game.logSize();
+  game.click(MENU_RESUME.x, MENU_RESUME.y);
+  EXPECT_TRUE(game.waitForLog("Saved game file read. Resuming game...", resume_mark)) << game.log();
+  parkPointer();
+  const Shot resumed = game.waitForShot([&](const Shot& s) {
+    return looksSame(s, before, PLAY_SHELVES, 0.5) && looksSame(s, before, PLAY_SLOT, 0.5);
+  });
+  EXPECT_TRUE(looksSame(resumed, before, PLAY_SHELVES, 0.5))
+      << "the shelves hold what they held: " << game.keep(resumed, "resumed") << " vs "
+      << game.keep(before, "before");
+  EXPECT_TRUE(looksSame(resumed, before, PLAY_SLOT, 0.5)) << "the same item is offered";
+  EXPECT_TRUE(looksSame(resumed, before, PLAY_DOLLS, 0.5)) << "the dolls as they were";
+  EXPECT_TRUE(looksSame(resumed, before, PLAY_SCORE, 0.5)) << "the score saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Game, EveryWayOut,
+    ::testing::Values(way_out_type{"WindowClosed", [](GameSession& g) { return g.closeWindow(); }},
+                      way_out_type{"Sigterm", [](GameSession& g) { return g.signal(SIGTERM); }},
+                      way_out_type{"Sigint", [](GameSession& g) { return g.signal(SIGINT); }},
+                      // Escape on the play screen, then Escape on the menu.
+                      way_out_type{"EscapeTwice",
+                                   [](GameSession& g) {
+                                     g.moveTo(400, 300);
+                                     g.key("Escape");
+                                     GameSession::pause(500);
+                                     g.key("Escape");
+                                     return true;
+                                   }}),
+    [](const ::testing::TestParamInfo<way_out_type>& info) { return std::string(info.param.name); });
+
+TEST_F(WaysOut, ASecondCopyExitsWith1AndTouchesNoFileWhileStaleTemporariesGoAtStart) {
+  // Left by a save that was killed half-way, and a stranger's file of the same shape.
+  std::filesystem::create_directories(game.dataFolder());
+  ASSERT_TRUE(test_env::writeFile(game.dataFile("profiles.dat.tmp-Ab3xQ9"), "1\n1\n1\n0\nPla"));
+  ASSERT_TRUE(test_env::writeFile(game.dataFile("notes.txt.tmp-Ab3xQ9"), "not ours"));
+  startGame();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_FALSE(game.hasFile("profiles.dat.tmp-Ab3xQ9")) << "our stale temporary is gone";
+  EXPECT_TRUE(game.hasFile("notes.txt.tmp-Ab3xQ9")) << "what is not ours stays";
+  EXPECT_NE(std::string::npos, game.log().find("Removed a temporary file left by an interrupted save: " +
+                                               game.dataFile("profiles.dat.tmp-Ab3xQ9")));
+  reachMainMenu(true);
+  ASSERT_FALSE(HasFatalFailure());
+  parkPointer();
+  GameSession::pause(500);
+  // As if the running game were saving right now: the second copy must not clear it away.
+  ASSERT_TRUE(test_env::writeFile(game.dataFile("highscores.dat.tmp-Zz9999"), "half"));
+  const auto before = folderContents(game.dataFolder());
+
+  const e2e::CommandResult second = game.runAnotherCopy(20000);
+  EXPECT_EQ(1, second.status) << second.output;
+  EXPECT_NE(std::string::npos, second.output.find("already running")) << second.output;
+  EXPECT_EQ(before, folderContents(game.dataFolder())) << "no file touched, the log included";
+
+  // The first copy plays on and ends normally.
+  ASSERT_TRUE(game.running());
+  std::filesystem::remove(game.dataFile("highscores.dat.tmp-Zz9999"));
+  exitFromMenu(true);
+  // Once it has ended, a new start is allowed.
+  startGame();
+  ASSERT_FALSE(HasFatalFailure());
+  reachMainMenu(true);
+  ASSERT_FALSE(HasFatalFailure());
+  exitFromMenu(true);
+}
+
+TEST_F(WaysOut, AnExitThatCannotSaveSaysSoOnScreenAndLetsThePlayerGoBackOrQuit) {
+  startGame();
+  ASSERT_FALSE(HasFatalFailure());
+  reachMainMenu(true);
+  ASSERT_FALSE(HasFatalFailure());
+  startPlaying();
+  ASSERT_FALSE(HasFatalFailure());
+  game.click(PLAY_MENU.x, PLAY_MENU.y);
+  const Shot back_on_menu = waitForMenu("menu after play");
+  // A folder where the saved game goes: every save fails, as on a full disk.
+  std::filesystem::create_directories(game.dataFile("save0.dat") + "/in-the-way");
+
+  const Box NOTICE = {100, 240, 600, 40};
+  game.click(MENU_EXIT.x, MENU_EXIT.y);
+  parkPointer();
+  const Shot notice = game.waitForShot([&](const Shot& s) { return hasText(s, NOTICE); });
+  EXPECT_TRUE(hasText(notice, NOTICE)) << "the notice is written: " << game.keep(notice, "save-failed");
+  EXPECT_FALSE(looksSame(notice, back_on_menu, MENU_MIDDLE, 2.0)) << "it takes the buttons' place";
+  GameSession::pause(1000);
+  EXPECT_TRUE(game.running()) << "the game was not given up";
+  EXPECT_NE(std::string::npos, game.log().find("ERROR! The game in progress could not be saved"));
+
+  // Escape goes back to the menu with the game still in progress.
+  game.key("Escape");
+  const Shot menu_again =
+      game.waitForShot([&](const Shot& s) { return looksSame(s, back_on_menu, MENU_MIDDLE, 2.0); });
+  EXPECT_TRUE(looksSame(menu_again, back_on_menu, MENU_MIDDLE, 2.0)) << game.keep(menu_again, "back");
+  EXPECT_TRUE(game.running());
+
+  // Exit again, and this time quit anyway with a click.
+  game.click(MENU_EXIT.x, MENU_EXIT.y);
+  parkPointer();
+  game.waitForShot([&](const Shot& s) { return hasText(s, NOTICE); });
+  game.click(530, 340);
+  EXPECT_EQ(0, game.waitForExit(20000)) << game.log();
+  EXPECT_NE(std::string::npos, game.log().find("Quitting without saving the game in progress"));
 }
 
 }  // namespace

@@ -84,12 +84,25 @@ TEST_F(Installed, PlacesProgramResourcesAndDesktopFilesUnderThePrefix) {
 
   // Every icon the build drew is installed in the hicolor theme; 48x48 at least.
   EXPECT_TRUE(fs::is_regular_file(at(std::string("share/icons/hicolor/48x48/apps/") + APP_ID + ".png")));
-  for (const int size : {48, 64, 128, 256}) {
+  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
     const std::string folder = std::to_string(size) + "x" + std::to_string(size) + "/apps/" + APP_ID + ".png";
     if (fs::exists(BUILD + "/Resources/Icons/hicolor/" + folder)) {
       EXPECT_TRUE(fs::is_regular_file(at("share/icons/hicolor/" + folder))) << folder;
     }
   }
+  EXPECT_TRUE(fs::is_regular_file(at(std::string("share/icons/hicolor/scalable/apps/") + APP_ID + ".svg")));
+
+  // Our licence, the credits and the licence texts of what the resources are made from.
+  for (const char* doc :
+       {"LICENSE", "CREDITS", "licenses/fonts-quicksand.txt", "licenses/fonts-lobster.txt",
+        "licenses/fonts-dejavu-core.txt", "licenses/fluid-soundfont-gm.txt", "licenses/festival.txt",
+        "licenses/festvox-us-slt-hts.txt", "licenses/festlex-cmu.txt", "licenses/festlex-poslex.txt",
+        "licenses/CC-BY-4.0.txt"}) {
+    EXPECT_TRUE(fs::is_regular_file(at(std::string("share/doc/trendora/") + doc))) << doc;
+  }
+  const std::string man = test_env::readFile(at("share/man/man6/trendora.6"));
+  EXPECT_NE(std::string::npos, man.find(".I " + layout.at("fulldatadir") + "/\n"))
+      << "the man page names the data folder of the configured layout";
 }
 
 TEST_F(Installed, DesktopEntryAndMetainfoPassTheirValidators) {
@@ -99,10 +112,15 @@ TEST_F(Installed, DesktopEntryAndMetainfoPassTheirValidators) {
                           result))
       << result;
   EXPECT_EQ("", result) << "no warnings either";
-  EXPECT_EQ(0, runCommand("appstreamcli validate --no-net " +
-                              shellQuoted(at(std::string("share/metainfo/") + APP_ID + ".metainfo.xml")),
-                          result))
-      << result;
+  const std::string metainfo = shellQuoted(at(std::string("share/metainfo/") + APP_ID + ".metainfo.xml"));
+  EXPECT_EQ(0, runCommand("appstreamcli validate --pedantic --no-net " + metainfo, result)) << result;
+  // Pedantic notes may stay (the id is fixed by the desktop entry); warnings and errors may not.
+  EXPECT_EQ(std::string::npos, result.find("\nW:")) << result;
+  EXPECT_EQ(std::string::npos, result.find("\nE:")) << result;
+  EXPECT_EQ(0, runCommand("appstream-util validate --nonet " + metainfo, result)) << result;
+  const std::string info = test_env::readFile(at(std::string("share/metainfo/") + APP_ID + ".metainfo.xml"));
+  EXPECT_NE(std::string::npos, info.find("<project_license>MIT AND CC-BY-4.0</project_license>")) << info;
+  EXPECT_EQ(std::string::npos, info.find("<screenshot")) << "no address was configured";
   const std::string desktop =
       test_env::readFile(at(std::string("share/applications/") + APP_ID + ".desktop"));
   EXPECT_NE(std::string::npos, desktop.find(std::string("\nIcon=") + APP_ID + "\n"));

@@ -40,7 +40,9 @@ TEST(GameFonts, BothFontsReadTheSameSheetUnderTheirOwnNames) {
   EXPECT_EQ(small.getImageFile(), "text.pcx");
 }
 
-TEST(GameFonts, StringWidthsAddTheCellWidths) {
+// Each character moves the pen by its own advance, so capitals and narrow
+// letters sit next to their neighbours without gaps.
+TEST(GameFonts, StringWidthsAddTheAdvances) {
   TrendoraFont large;
   GameFont small;
   struct {
@@ -48,12 +50,19 @@ TEST(GameFonts, StringWidthsAddTheCellWidths) {
     std::string text;
     int width;
   } const cases[] = {
-      {&large, "Mm", 46},
+      {&large, "Mm", 23 + 17},
       {&small, "0.5", 41},
       {&large, "", 0},
       {&small, "", 0},
-      {&large, "Bella", 25 + 14 + 14 + 14 + 14},
-      {&large, "a b", 14 + 13 + 14},
+      {&large, "Bella", 19 + 14 + 8 + 8 + 14},
+      {&large, "Player 1", 17 + 8 + 14 + 14 + 14 + 13 + 9 + 14},
+      {&large, "Welcome, ", 25 + 14 + 8 + 14 + 14 + 17 + 14 + 9 + 9},
+      {&large, "Illi", 8 + 8 + 8 + 7},
+      {&large, "a b", 14 + 9 + 14},
+      {&large, "Zo\xC3\xAB", 20 + 14 + 14},
+      {&large, "\xC3\x89lo\xC3\xAFse", 16 + 8 + 14 + 13 + 14 + 14},
+      {&large, "Zo\xEB", 20 + 14 + 14},
+      {&large, "\xE2\x82\xAC", 14},
       {&small, "Level 3", 6 * 13 + 14},
       {&large,
        "4"
@@ -136,14 +145,16 @@ TEST(GameFonts, CharactersWithoutAGlyphDrawTheBlankCell) {
   GameFont small;
   for (int code = 0; code < 256; ++code) {
     const char c = static_cast<char>(code);
-    const bool large_glyph = code > 32 && code < 127;
+    const bool large_glyph = (code > 32 && code < 127) || code >= 0xC0;
     const bool small_glyph = code >= '0' && code <= '9';
     if (!large_glyph) expectCell(large, c, {747, 48, 13, 40});
     if (!small_glyph) expectCell(small, c, {747, 78, 13, 20});
     EXPECT_NE(large.getCharacterImage(c), nullptr) << code;
     EXPECT_NE(small.getCharacterImage(c), nullptr) << code;
   }
-  EXPECT_EQ(large.getCharacterWidth(static_cast<char>(200)), 13);
+  // The large font's blank is narrower than its cell: a space, not a gap.
+  EXPECT_EQ(large.getCharacterWidth(static_cast<char>(0xA7)), 9);
+  EXPECT_EQ(large.getCharacterWidth(' '), 9);
   EXPECT_EQ(small.getCharacterWidth('A'), 13);
 }
 
@@ -157,9 +168,10 @@ TEST(GameFonts, ACharacterImageIsCutFromTheTopOfTheSheetOnceAndCached) {
   ASSERT_NE(frame->getImage(), nullptr);
   // Textures count rows from the bottom: the 40 rows below row 48 of a
   // 128-row sheet start at row 40 from the bottom.
-  EXPECT_EQ(frame->getX(), 300);
+  // The image is the glyph's advance, 23 of the cell's 29 columns, centred.
+  EXPECT_EQ(frame->getX(), 303);
   EXPECT_EQ(frame->getY(), ui_test::FONT_SHEET_ROWS - 48 - 40);
-  EXPECT_EQ(image->getLength(), 29);
+  EXPECT_EQ(image->getLength(), 23);
   EXPECT_EQ(image->getWidth(), 40);
 
   GameFont small;
@@ -194,7 +206,7 @@ TEST(GameFonts, WidthsStillComeFromTheTablesWhenTheSheetIsMissing) {
   SysSystem::instance()->setResourcePath(test_env::makeTempDirectory("no-sheet") + "/");
   {
     TrendoraFont font;
-    EXPECT_EQ(font.computeStringWidth("Mm"), 46);
+    EXPECT_EQ(font.computeStringWidth("Mm"), 40);
   }
   SysSystem::instance()->setResourcePath(previous);
 }

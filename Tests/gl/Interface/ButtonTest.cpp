@@ -37,11 +37,11 @@ class Widgets : public ::testing::Test {
 TEST_F(Widgets, AButtonReportsReleasesAndReturnKeysToItsParentWithTheClickSound) {
   auto button = makeButton();
   ASSERT_NE(button->clickSound(), nullptr);
-  button->leftMouseButtonPressed(400.0, 300.0);
+  _window.appLeftMouseButtonPressed(400.0, 300.0);
   EXPECT_TRUE(_window.take().empty());
   EXPECT_FALSE(takePlayed(button->clickSound()));
 
-  button->leftMouseButtonReleased(0.0, 0.0);
+  _window.appLeftMouseButtonReleased(440.0, 320.0);
   EXPECT_EQ(_window.take(), Events{"buttonClick 11"});
   EXPECT_TRUE(takePlayed(button->clickSound()));
 
@@ -56,6 +56,56 @@ TEST_F(Widgets, AButtonReportsReleasesAndReturnKeysToItsParentWithTheClickSound)
   }
 }
 
+// A click needs both halves on the control: a press dragged off, or a
+// release that arrives from a press elsewhere (a carried item let go over
+// the button), is no click. The same holds for check boxes.
+TEST_F(Widgets, ButtonsAndCheckBoxesClickOnlyWhenPressAndReleaseAreBothOnThem) {
+  auto button = makeButton();  // pixels x 350..450, y 275..325
+  Probe<UiCheckBox> box(_application, 4, "ui_normal.png", "ui_lit.png", "ui_disabled.png", 100.0, 100.0,
+                        -10.0, 32.0, 32.0);  // pixels x 84..116, y 484..516
+  _window.addChild(&box);
+  struct {
+    const char* gesture;
+    double press_x, press_y, release_x, release_y;
+    const char* heard;
+  } const cases[] = {
+      {"press and release on the button", 400, 300, 440, 320, "buttonClick 11"},
+      {"press on the button, release off it", 400, 300, 600, 300, nullptr},
+      {"press off the button, release on it", 600, 300, 400, 300, nullptr},
+      {"press on the box, release on the button", 100, 500, 400, 300, nullptr},
+      {"press on the button, release on the box", 400, 300, 100, 500, nullptr},
+      {"press and release on the box", 100, 500, 100, 500, "checkBoxChanged 4 1"},
+  };
+  for (const auto& c : cases) {
+    _window.appLeftMouseButtonPressed(c.press_x, c.press_y);
+    _window.appLeftMouseButtonReleased(c.release_x, c.release_y);
+    // Only the notifications count; the window's own handlers hear the rest.
+    Events heard;
+    for (const std::string& event : _window.take())
+      if (event.rfind("window ", 0) != 0) heard.push_back(event);
+    EXPECT_EQ(heard, c.heard != nullptr ? Events{c.heard} : Events{}) << c.gesture;
+  }
+  // A release with no press before it (the press went to another screen).
+  _window.appLeftMouseButtonReleased(400, 300);
+  EXPECT_EQ(_window.take(), Events{});
+  _window.removeChild(&box);
+}
+
+// Disabled controls keep their pictures but draw them faded, and lose a
+// highlight they had.
+TEST_F(Widgets, DisabledControlsDrawFadedAndDropTheirHighlight) {
+  auto button = makeButton();
+  button->mouseMoved(400.0, 300.0);
+  ASSERT_TRUE(button->isHighlighted());
+  button->setEnabled(false);
+  EXPECT_FALSE(button->isHighlighted());
+  button->render();
+  EXPECT_FLOAT_EQ(button->getNormalIcon()->getRectangle()->getAlpha(), UiControl::DISABLED_ALPHA);
+  button->setEnabled(true);
+  button->render();
+  EXPECT_FLOAT_EQ(button->getNormalIcon()->getRectangle()->getAlpha(), 1.0f);
+}
+
 TEST_F(Widgets, ADisabledButtonDrawsItsNormalIconIgnoresInputAndNeverHighlights) {
   auto button = makeButton();
   button->disable();
@@ -63,7 +113,7 @@ TEST_F(Widgets, ADisabledButtonDrawsItsNormalIconIgnoresInputAndNeverHighlights)
   button->mouseMoved(400.0, 300.0);
   EXPECT_FALSE(button->isHighlighted());
   EXPECT_FALSE(takePlayed(button->rolloverSound()));
-  button->leftMouseButtonReleased(400.0, 300.0);
+  ui_test::pressAndRelease(*button, 400.0, 300.0);
   button->keyPressed(13);
   EXPECT_TRUE(_window.take().empty());
   EXPECT_FALSE(takePlayed(button->clickSound()));
@@ -73,7 +123,7 @@ TEST_F(Widgets, AHiddenButtonDrawsNothingAndIgnoresClicks) {
   auto button = makeButton();
   button->hide();
   EXPECT_EQ(button->getCurrentIcon(), nullptr);
-  button->leftMouseButtonReleased(400.0, 300.0);
+  ui_test::pressAndRelease(*button, 400.0, 300.0);
   button->mouseMoved(400.0, 300.0);
   EXPECT_TRUE(_window.take().empty());
   EXPECT_FALSE(button->isHighlighted());
@@ -82,7 +132,7 @@ TEST_F(Widgets, AHiddenButtonDrawsNothingAndIgnoresClicks) {
 TEST_F(Widgets, AButtonWithoutParentIgnoresClicksAndKeysSilently) {
   Probe<UiButton> button(_application, 11, "ui_normal.png", "ui_lit.png", 400.0, 300.0, -10.0, 100.0, 50.0,
                          true);
-  button.leftMouseButtonReleased(400.0, 300.0);
+  ui_test::pressAndRelease(button, 400.0, 300.0);
   button.keyPressed(13);
   EXPECT_FALSE(takePlayed(button.clickSound()));
   EXPECT_TRUE(_window.take().empty());
@@ -170,7 +220,7 @@ TEST_F(Widgets, ACheckBoxTogglesOnClicksAndReturnAndReportsTheNewState) {
   Probe<UiCheckBox> box(_application, 4, "ui_normal.png", "ui_lit.png", "ui_disabled.png", 400.0, 300.0,
                         -10.0, 32.0, 32.0);
   _window.addChild(&box);
-  box.leftMouseButtonReleased(400.0, 300.0);
+  ui_test::pressAndRelease(box, 400.0, 300.0);
   EXPECT_TRUE(box.isChecked());
   EXPECT_TRUE(takePlayed(box.clickSound()));
   box.keyPressed(13);
@@ -187,7 +237,7 @@ TEST_F(Widgets, ACheckBoxTogglesOnClicksAndReturnAndReportsTheNewState) {
   EXPECT_FALSE(takePlayed(box.clickSound()));
 
   box.disable();
-  box.leftMouseButtonReleased(400.0, 300.0);
+  ui_test::pressAndRelease(box, 400.0, 300.0);
   EXPECT_TRUE(box.isChecked());
   EXPECT_TRUE(_window.take().empty());
   _window.removeChild(&box);

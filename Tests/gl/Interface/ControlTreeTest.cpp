@@ -70,6 +70,12 @@ class ControlTree : public ::testing::Test {
     return button;
   }
 
+  // A press and a release at the same window pixel.
+  void clickAt(double x, double y) {
+    _window.appLeftMouseButtonPressed(x, y);
+    _window.appLeftMouseButtonReleased(x, y);
+  }
+
   Events take() {
     Events taken;
     taken.swap(_events);
@@ -106,16 +112,16 @@ TEST_F(ControlTree, AClickInTheOverlapGoesToTheEarlierChildUntilItIsBroughtToTop
   auto first = makeButton(11, 300.0, 300.0);
   auto second = makeButton(12, 350.0, 300.0);
   // Pixel (325, 300) is world (325, 300), inside both.
-  _window.appLeftMouseButtonReleased(325.0, 300.0);
+  clickAt(325.0, 300.0);
   EXPECT_EQ(_window.take(), Events{"buttonClick 11"});
 
   first->bringToTop();
   EXPECT_EQ(_window.getChildren().back(), first.get());
   EXPECT_EQ(first->getParent(), &_window);
-  _window.appLeftMouseButtonReleased(325.0, 300.0);
+  clickAt(325.0, 300.0);
   EXPECT_EQ(_window.take(), Events{"buttonClick 12"});
   // Only the overlap changed hands.
-  _window.appLeftMouseButtonReleased(260.0, 300.0);
+  clickAt(260.0, 300.0);
   EXPECT_EQ(_window.take(), Events{"buttonClick 11"});
 }
 
@@ -123,11 +129,12 @@ TEST_F(ControlTree, ClicksGoThroughAnIconLyingOverAButton) {
   UiIcon icon(_application, 5, "ui_normal.png", 300.0, 300.0, -10.0, 200.0, 200.0, true);
   _window.addChild(&icon);
   auto button = makeButton(11, 300.0, 300.0);
-  _window.appLeftMouseButtonReleased(300.0, 300.0);
+  clickAt(300.0, 300.0);
   EXPECT_EQ(_window.take(), Events{"buttonClick 11"});
   // Where only the icon lies, the window itself gets the click.
-  _window.appLeftMouseButtonReleased(210.0, 300.0);
-  EXPECT_EQ(_window.take(), Events{"window leftMouseButtonReleased 210 300"});
+  clickAt(210.0, 300.0);
+  EXPECT_EQ(_window.take(),
+            (Events{"window leftMouseButtonPressed", "window leftMouseButtonReleased 210 300"}));
 }
 
 TEST_F(ControlTree, ADisabledChildStillReceivesTheClickAndAHiddenOneDoesNot) {
@@ -144,7 +151,7 @@ TEST_F(ControlTree, ADisabledChildStillReceivesTheClickAndAHiddenOneDoesNot) {
 TEST_F(ControlTree, ADisabledButtonSwallowsTheClickWithoutNotifying) {
   auto button = makeButton(11, 300.0, 300.0);
   button->disable();
-  _window.appLeftMouseButtonReleased(300.0, 300.0);
+  clickAt(300.0, 300.0);
   EXPECT_TRUE(_window.take().empty());
 }
 

@@ -62,13 +62,13 @@ TEST_F(SlideShow, ArrowsAreHiddenAtTheEndsAndTheArrowKeysStopThere) {
 TEST_F(SlideShow, TheButtonsTurnTheSlidesAndEscapeReportsTheShowDone) {
   auto show = makeShow({"slide_1.png", "slide_2.png"});
   // The buttons stand at fixed world positions below the picture.
-  show->leftMouseButtonReleased(303.0, -308.0);
+  ui_test::pressAndRelease(*show, 303.0, -308.0);
   EXPECT_EQ(show->getCurrentSlideIndex(), 1u);
   EXPECT_EQ(arrows(*show), "<-");
-  show->leftMouseButtonReleased(-303.0, -308.0);
+  ui_test::pressAndRelease(*show, -303.0, -308.0);
   EXPECT_EQ(show->getCurrentSlideIndex(), 0u);
   EXPECT_TRUE(_window.take().empty());
-  show->leftMouseButtonReleased(0.0, -308.0);
+  ui_test::pressAndRelease(*show, 0.0, -308.0);
   show->keyPressed(27);
   EXPECT_EQ(_window.take(), (Events{"slideshowDone 9", "slideshowDone 9"}));
 
@@ -102,8 +102,8 @@ TEST_F(SlideShow, ADisabledShowIgnoresEscapeTheMouseAndTheEscapeButton) {
   show->disable();
   show->keyPressed(27);
   show->buttonClick(UiSlideShow::ESCAPE_BUTTON_ID);
-  show->leftMouseButtonReleased(0.0, -308.0);
-  show->leftMouseButtonReleased(303.0, -308.0);
+  ui_test::pressAndRelease(*show, 0.0, -308.0);
+  ui_test::pressAndRelease(*show, 303.0, -308.0);
   show->mouseMoved(0.0, -308.0);
   EXPECT_TRUE(_window.take().empty());
   EXPECT_EQ(show->getCurrentSlideIndex(), 0u);

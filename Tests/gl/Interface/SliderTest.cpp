@@ -61,7 +61,7 @@ TEST_F(VolumeSlider, AClickInsideSetsTheValueFromItsDistanceToTheInnerLeftEdge) 
     int value;
   } const clicks[] = {{INNER_LEFT + 61.0, 32}, {INNER_LEFT, 0}, {INNER_RIGHT, 128}, {INNER_LEFT + 1.0, 0}};
   for (const auto& c : clicks) {
-    _slider->leftMouseButtonReleased(c.x, 9999.0);
+    ui_test::pressAndRelease(*_slider, c.x, 9999.0);
     EXPECT_EQ(_slider->getValue(), c.value) << c.x;
     // The bar ends exactly at the click, not at the truncated value.
     EXPECT_DOUBLE_EQ(barLength(), c.x - INNER_LEFT) << c.x;
@@ -74,7 +74,7 @@ TEST_F(VolumeSlider, AClickInsideSetsTheValueFromItsDistanceToTheInnerLeftEdge) 
 TEST_F(VolumeSlider, ClicksInTheBorderDoNothing) {
   _slider->setValue(64);
   for (double x : {INNER_LEFT - 0.5, 272.0, INNER_RIGHT + 0.5, 528.0}) {
-    _slider->leftMouseButtonReleased(x, 300.0);
+    ui_test::pressAndRelease(*_slider, x, 300.0);
     EXPECT_EQ(_slider->getValue(), 64) << x;
     EXPECT_DOUBLE_EQ(barLength(), 122.0) << x;
   }
@@ -85,13 +85,13 @@ TEST_F(VolumeSlider, ClicksInTheBorderDoNothing) {
 TEST_F(VolumeSlider, ADisabledHiddenOrParentlessSliderIgnoresClicks) {
   _slider->setValue(10);
   _slider->disable();
-  _slider->leftMouseButtonReleased(400.0, 300.0);
+  ui_test::pressAndRelease(*_slider, 400.0, 300.0);
   _slider->enable();
   _slider->hide();
-  _slider->leftMouseButtonReleased(400.0, 300.0);
+  ui_test::pressAndRelease(*_slider, 400.0, 300.0);
   _slider->show();
   _window.removeChild(_slider.get());
-  _slider->leftMouseButtonReleased(400.0, 300.0);
+  ui_test::pressAndRelease(*_slider, 400.0, 300.0);
   EXPECT_EQ(_slider->getValue(), 10);
   EXPECT_TRUE(_window.take().empty());
   EXPECT_FALSE(takePlayed(_slider->clickSound()));
@@ -142,9 +142,9 @@ TEST(Slider, ARangeNotStartingAtZeroSpansTheInnerWidth) {
   EXPECT_DOUBLE_EQ(slider.getValueBar()->getLength(), 244.0);
   slider.setValue(15);
   EXPECT_DOUBLE_EQ(slider.getValueBar()->getLength(), 122.0);
-  slider.leftMouseButtonReleased(INNER_RIGHT, 300.0);
+  ui_test::pressAndRelease(slider, INNER_RIGHT, 300.0);
   EXPECT_EQ(slider.getValue(), 20);
-  slider.leftMouseButtonReleased(INNER_LEFT, 300.0);
+  ui_test::pressAndRelease(slider, INNER_LEFT, 300.0);
   EXPECT_EQ(slider.getValue(), 10);
   EXPECT_EQ(window.take(), (Events{"sliderChanged 2 20", "sliderChanged 2 10"}));
   window.removeChild(&slider);

@@ -96,9 +96,11 @@ TEST_F(TextBox, TheWidthInPixelsOfTheFontLimitsWhatFitsInTheBox) {
     EXPECT_EQ(_box->getText(), std::string(c.fits, c.letter)) << c.letter;
     EXPECT_EQ(_box->getCursorPosition(), static_cast<int>(c.fits));
   }
-  // A full box takes nothing more, silently, until backspace frees room.
+  // A full box takes nothing more, and says so by flashing its frame,
+  // until backspace frees room.
   type("e");
   EXPECT_EQ(_box->getText().size(), 18u);
+  EXPECT_TRUE(_box->isRefusalShown());
   type("\bW");
   EXPECT_EQ(_box->getText(), std::string(17, 'e') + "W");
   EXPECT_TRUE(_window.take().empty());
@@ -156,9 +158,10 @@ TEST_F(TextBox, ControlCodesNeverEnterTheTextButHighBytesDo) {
   for (int code : {0, 1, 7, 11, 12, 14, 21, 23, 26, 28, 31}) _window.appKeyPressed(static_cast<char>(code));
   EXPECT_EQ(_box->getText(), "AB");
   EXPECT_EQ(_box->getCursorPosition(), 2);
+  // A Latin-1 letter enters as UTF-8; delete is refused.
   _window.appKeyPressed(static_cast<char>(200));
   _window.appKeyPressed(static_cast<char>(127));
-  EXPECT_EQ(_box->getText(), std::string("AB") + static_cast<char>(200) + static_cast<char>(127));
+  EXPECT_EQ(_box->getText(), "AB\xC3\x88");
   _box->render();
 }
 
@@ -208,7 +211,7 @@ TEST_F(TextBox, HighlightFollowsThePointerOverTheBox) {
   EXPECT_FALSE(_box->isHighlighted());
 }
 
-// "Mm$" is 29 + 17 + 15 = 61 pixels wide.
+// "Mm$" is 23 + 17 + 15 = 55 pixels wide.
 TEST_F(TextBox, EachJustificationStartsTheTextWhereItsRuleSays) {
   struct {
     UiTextBox::ui_text_justification_type justification;
@@ -216,9 +219,9 @@ TEST_F(TextBox, EachJustificationStartsTheTextWhereItsRuleSays) {
     double first_centre;
     double empty_cursor;
   } const cases[] = {
-      {UiTextBox::UI_TEXT_JUSTIFY_LEFT, "Mm$", BOX_LEFT + 5.0 + 14.5, BOX_LEFT + 5.0 + 15.0 + 2.0},
-      {UiTextBox::UI_TEXT_JUSTIFY_RIGHT, "Mm$", BOX_RIGHT - 5.0 - 61.0 + 14.5, BOX_RIGHT - 5.0 + 2.0},
-      {UiTextBox::UI_TEXT_JUSTIFY_CENTER, "Mm$", 400.0 - 30.0 + 14.5, 400.0 + 2.0},
+      {UiTextBox::UI_TEXT_JUSTIFY_LEFT, "Mm$", BOX_LEFT + 5.0 + 11.5, BOX_LEFT + 5.0 + 15.0 + 2.0},
+      {UiTextBox::UI_TEXT_JUSTIFY_RIGHT, "Mm$", BOX_RIGHT - 5.0 - 55.0 + 11.5, BOX_RIGHT - 5.0 + 2.0},
+      {UiTextBox::UI_TEXT_JUSTIFY_CENTER, "Mm$", 400.0 - 27.0 + 11.5, 400.0 + 2.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.justification);
@@ -228,8 +231,8 @@ TEST_F(TextBox, EachJustificationStartsTheTextWhereItsRuleSays) {
     ASSERT_EQ(placed.size(), 3u);
     EXPECT_DOUBLE_EQ(placed[0], c.first_centre);
     // Characters touch: each step is half of one width plus half of the next.
-    EXPECT_DOUBLE_EQ(placed[1], c.first_centre + 14.5 + 8.5);
-    EXPECT_DOUBLE_EQ(placed[2], c.first_centre + 14.5 + 17.0 + 7.5);
+    EXPECT_DOUBLE_EQ(placed[1], c.first_centre + 11.5 + 8.5);
+    EXPECT_DOUBLE_EQ(placed[2], c.first_centre + 11.5 + 17.0 + 7.5);
     _box->setText("");
     EXPECT_DOUBLE_EQ(cursorX(), c.empty_cursor);
   }
@@ -238,8 +241,8 @@ TEST_F(TextBox, EachJustificationStartsTheTextWhereItsRuleSays) {
 TEST_F(TextBox, TheCursorStandsTwoUnitsLeftOfTheCharacterItPrecedes) {
   _box->setText("AB");
   _box->setCursorPosition(1);
-  // B is centred at 262.5 + 5 + 12.5 + 25 = 305, its left edge at 292.5.
-  EXPECT_DOUBLE_EQ(cursorX(), 290.5);
+  // A (21 wide) ends and B starts at 262.5 + 5 + 21 = 288.5.
+  EXPECT_DOUBLE_EQ(cursorX(), 286.5);
   _box->setCursorPosition(0);
   EXPECT_DOUBLE_EQ(cursorX(), BOX_LEFT + 5.0 - 2.0);
 }
@@ -249,7 +252,7 @@ TEST_F(TextBox, ACursorLeftBeyondTheEndIsDrawnAfterTheTextAndWalksBackOnBackspac
   _box->setCursorPositionAtEnd();
   _box->setText("AB");
   EXPECT_EQ(_box->getCursorPosition(), 5);
-  EXPECT_DOUBLE_EQ(cursorX(), BOX_LEFT + 5.0 + 50.0 + 2.0);
+  EXPECT_DOUBLE_EQ(cursorX(), BOX_LEFT + 5.0 + 21.0 + 19.0 + 2.0);
   _box->render();
 
   type("\b\b");
@@ -289,7 +292,7 @@ TEST_F(TextBox, MovingTheBoxMovesItsTextWithIt) {
   _box->setPosition(100.0, 50.0, -10.0);
   const std::vector<double> placed = centres();
   ASSERT_EQ(placed.size(), 1u);
-  EXPECT_DOUBLE_EQ(placed[0], 100.0 - 137.5 + 5.0 + 12.5);
+  EXPECT_DOUBLE_EQ(placed[0], 100.0 - 137.5 + 5.0 + 10.5);
   EXPECT_EQ(_box->getY(), 50.0);
 }
 

@@ -8,6 +8,8 @@
 #include <FreeImage.h>
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -25,6 +27,8 @@
 #include "TestEnv.h"
 #include "UiControl.h"
 #include "UiWindow.h"
+
+extern char** environ;
 
 namespace ui_test {
 
@@ -75,23 +79,19 @@ inline std::string plainPcx(int length, int rows, unsigned char r, unsigned char
   return bytes;
 }
 
-// Half a second of silence as a WAV; the mixer recognises it by its content
-// whatever the file is called.
-inline std::string silentWav() {
-  const uint32_t data_size = 44100 * 2 * 2 / 2;
-  std::string bytes = "RIFF";
-  appendDword(bytes, 36 + data_size);
-  bytes += "WAVEfmt ";
-  appendDword(bytes, 16);
-  appendWord(bytes, 1);
-  appendWord(bytes, 2);
-  appendDword(bytes, 44100);
-  appendDword(bytes, 44100 * 4);
-  appendWord(bytes, 4);
-  appendWord(bytes, 16);
-  bytes += "data";
-  appendDword(bytes, data_size);
-  bytes.append(data_size, '\0');
+// Half a second of silence as an Ogg Vorbis file (the game loads nothing
+// else), encoded once with sox.
+inline std::string silentOgg() {
+  static std::string bytes;
+  if (!bytes.empty()) return bytes;
+  const std::string path = test_env::makeTempDirectory("silence") + "/silence.ogg";
+  const char* argv[] = {"sox", "-n", "-r", "44100", "-c", "2", path.c_str(), "trim", "0", "0.5", nullptr};
+  pid_t pid = 0;
+  int status = 0;
+  if (posix_spawnp(&pid, "sox", nullptr, nullptr, const_cast<char* const*>(argv), environ) == 0 &&
+      waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0)
+    bytes = test_env::readFile(path);
+  EXPECT_FALSE(bytes.empty()) << "could not encode the test sound with sox";
   return bytes;
 }
 
@@ -118,8 +118,8 @@ inline std::string makeResourceFolder() {
   }
   test_env::writeFile(folder + "/Textures/text.pcx",
                       plainPcx(FONT_SHEET_LENGTH, FONT_SHEET_ROWS, 236, 222, 240));
-  test_env::writeFile(folder + "/Audio/menu_item_rollover.ogg", silentWav());
-  test_env::writeFile(folder + "/Audio/menu_item_click1.ogg", silentWav());
+  test_env::writeFile(folder + "/Audio/menu_item_rollover.ogg", silentOgg());
+  test_env::writeFile(folder + "/Audio/menu_item_click1.ogg", silentOgg());
   return folder + "/";
 }
 
@@ -158,6 +158,15 @@ inline bool takePlayed(SndSoundEffect* sound) {
   const bool played = sound->isPlaying();
   sound->stop(0);
   return played;
+}
+
+// A click straight on a control, as its window hands it over: the press
+// marks the control, the release follows at the same point.
+inline void pressAndRelease(UiControl& control, double x, double y) {
+  control.setLeftPressed(true);
+  control.leftMouseButtonPressed(x, y);
+  control.leftMouseButtonReleased(x, y);
+  control.setLeftPressed(false);
 }
 
 // Lets a test reach a widget's sounds.

@@ -49,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ItemMiniSize,
                          ::testing::Values(MiniSizeCase{60, 120, 40, 81, 211.0, 584.0},
                                            MiniSizeCase{120, 60, 81, 40, 191.0, 564.0},
                                            MiniSizeCase{81, 81, 81, 81, 300.0, 400.0},
-                                           MiniSizeCase{44, 27, 44, 27, 300.0, 400.0}));
+                                           MiniSizeCase{44, 27, 44, 27, 300.0, 400.0},
+                                           // Thinner than a pixel at the slot's height.
+                                           MiniSizeCase{6, 827, 1, 81, 231.0, 584.0}));
 
 TEST(Item, ShelvingATallItemSwitchesItsSizeAndKeepsItsPlace) {
   std::unique_ptr<Clothing> piece = makePiece(60, 120);
@@ -338,6 +340,10 @@ TEST_F(ClothingReader, RefusesBadOrIncompleteDescriptions) {
       {"a picture above the folder", "<IMAGE> ..dress.png </IMAGE> </CLOTHING>", "Refused add-on image name"},
       {"an absolute picture path", "<IMAGE> /etc/passwd </IMAGE> </CLOTHING>", "Refused add-on image name"},
       {"a back-slash path", "<IMAGE> sub\\dress.png </IMAGE> </CLOTHING>", "Refused add-on image name"},
+      {"NUL bytes before the picture name",
+       std::string("<IMAGE> \0\0dress.png </IMAGE> <TYPE> 1 </TYPE> <COLOR_COUNT> 1 </COLOR_COUNT> ", 77) +
+           "<COLORS> 2 </COLORS> <WIDTH> 10 </WIDTH> <HEIGHT> 10 </HEIGHT> </CLOTHING>",
+       "Refused add-on image name"},
       {"a missing picture",
        "<IMAGE> nothing.png </IMAGE> <TYPE> 1 </TYPE> <COLOR_COUNT> 1 </COLOR_COUNT> "
        "<COLORS> 2 </COLORS> <WIDTH> 10 </WIDTH> <HEIGHT> 10 </HEIGHT> </CLOTHING>",
@@ -358,6 +364,13 @@ TEST_F(ClothingReader, RefusesBadOrIncompleteDescriptions) {
        "Unknown clothing type: 99999"},
       {"no picture size", "<IMAGE> dress.png </IMAGE> <TYPE> 1 </TYPE> </CLOTHING>",
        "Picture size is not set"},
+      {"no colours at all",
+       "<IMAGE> dress.png </IMAGE> <TYPE> 1 </TYPE> <WIDTH> 10 </WIDTH> <HEIGHT> 10 </HEIGHT> </CLOTHING>",
+       "has no colours"},
+      {"a colour count whose colours never come",
+       "<IMAGE> dress.png </IMAGE> <TYPE> 1 </TYPE> <COLOR_COUNT> 1 </COLOR_COUNT> <WIDTH> 10 </WIDTH> "
+       "<HEIGHT> 10 </HEIGHT> </CLOTHING>",
+       "has no colours"},
   };
   for (const Case& c : cases) {
     size_t logged = model_test::logText().size();

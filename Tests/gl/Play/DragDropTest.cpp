@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "Bleach.h"
 #include "CreditCard.h"
@@ -83,27 +84,87 @@ class DragDrop : public PlayTest {
   size_t mark = 0;
 };
 
-TEST_F(DragDrop, PressWithoutMovingPicksUpAndTheFourthMoveMakesTheReleaseCount) {
-  Item* item = putOnShelf(1, piece(TR_HAT, colour));
-  press(centreX(item), centreY(item));
-  EXPECT_TRUE(window->isDragging());
-  EXPECT_EQ(window->getDraggedItem(), item);
-  EXPECT_EQ(window->getDragSourceShelf(), shelf(1));
-  EXPECT_FALSE(item->isShelved());
-  release(centreX(item), centreY(item));
-  EXPECT_TRUE(window->isDragging()) << "a click without moving keeps the item";
-  const double target_x = shelfX(3), target_y = shelfY();
-  for (int moves = 1; moves <= 3; ++moves) {
-    move(target_x, target_y);
-    release(target_x, target_y);
-    EXPECT_TRUE(window->isDragging()) << "after " << moves << " moves";
+TEST_F(DragDrop, TheDistanceFromThePressNotTheNumberOfMovesTellsADropFromAClick) {
+  // Offsets from the press, in world pixels, of the moves and of the release.
+  struct Case {
+    const char* what;
+    std::vector<std::pair<double, double>> moves;
+    std::pair<double, double> release;
+    bool dropped;  // onto shelf 3, else back on shelf 1
+  } cases[] = {
+      {"a click without moving", {}, {0, 0}, false},
+      {"a tremble of a few pixels", {{2, 1}, {3, -2}, {-1, 3}, {2, 2}, {1, 0}}, {3, 2}, false},
+      {"a flick with one motion", {{0, 0}}, {168, 0}, true},
+      {"a flick with two motions", {{80, 0}, {168, 0}}, {168, 0}, true},
+      {"a release far away without any motion", {}, {168, 0}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    window->reset();
+    startGame();
+    dealLevel(6);
+    Item* item = putOnShelf(1, piece(TR_HAT, colour));
+    const double x = item->getX(), y = item->getY();
+    const double from_x = shelfX(1), from_y = shelfY();
+    mark = logText().size();
+    press(from_x, from_y);
+    EXPECT_TRUE(window->isDragging());
+    EXPECT_EQ(window->getDraggedItem(), item);
+    EXPECT_EQ(window->getDragSourceShelf(), shelf(1));
+    EXPECT_FALSE(item->isShelved());
+    for (const auto& step : c.moves) move(from_x + step.first, from_y + step.second);
+    release(from_x + c.release.first, from_y + c.release.second);
+    EXPECT_FALSE(window->isDragging()) << "a release always ends the carry";
+    EXPECT_EQ(window->getDraggedItem(), nullptr);
+    if (c.dropped) {
+      EXPECT_EQ(shelf(3)->getItem(), item);
+      EXPECT_FALSE(shelf(1)->containsItem());
+    } else {
+      expectReturned(item, x, y);
+      EXPECT_EQ(shelf(1)->getItem(), item);
+      EXPECT_NE(log().find("Player let go where the item was picked up"), std::string::npos);
+    }
+    EXPECT_NE(log().find("Player clicked on item on shelf 1... starting drag"), std::string::npos);
   }
-  move(target_x, target_y);
-  release(target_x, target_y);
-  EXPECT_FALSE(window->isDragging());
-  EXPECT_EQ(shelf(3)->getItem(), item);
-  EXPECT_FALSE(shelf(1)->containsItem());
-  EXPECT_NE(log().find("Player clicked on item on shelf 1... starting drag"), std::string::npos);
+}
+
+TEST_F(DragDrop, NoSequenceOfEventsLeavesAnItemCarriedWithoutTheButton) {
+  // What happens between picking up (and moving away) and the next press.
+  struct Case {
+    const char* what;
+    std::function<void()> happen;
+  } cases[] = {
+      {"the window loses the focus", [&] { window->appDeactivated(); }},
+      {"the window is minimised", [&] { window->appMinimized(); }},
+      {"Escape leaves the screen", [&] { window->appKeyPressed(27); }},
+      {"the release never arrives", [] {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    window->reset();
+    startGame();
+    dealLevel(6);
+    Item* item = putOnShelf(1, piece(TR_HAT, colour));
+    const double x = item->getX(), y = item->getY();
+    press(shelfX(1), shelfY());
+    move(400.0, 300.0);
+    ASSERT_TRUE(window->isDragging());
+    mark = logText().size();
+    c.happen();
+    window->appActivated();
+    window->appRestored();
+    if (std::string(c.what) != "the release never arrives") {
+      EXPECT_FALSE(window->isDragging());
+      expectReturned(item, x, y);
+    }
+    // The next press on an empty spot carries nothing, and its release drops nothing.
+    press(150.0, 300.0);
+    EXPECT_FALSE(window->isDragging());
+    expectReturned(item, x, y);
+    release(150.0, 300.0);
+    EXPECT_EQ(shelf(1)->getItem(), item);
+    EXPECT_TRUE(window->getFallingItems().empty());
+  }
 }
 
 TEST_F(DragDrop, CarriedItemFollowsTheMouseByItsGrabPoint) {
@@ -114,9 +175,7 @@ TEST_F(DragDrop, CarriedItemFollowsTheMouseByItsGrabPoint) {
   EXPECT_DOUBLE_EQ(item->getX(), 395.0);
   EXPECT_DOUBLE_EQ(item->getY(), 307.0);
   EXPECT_EQ(window->getDragMoves(), 1);
-  // While carrying, nothing else is picked up and no tooltip shows.
-  Item* other = putOnShelf(2, piece(TR_TOP, colour));
-  press(centreX(other), centreY(other));
+  // While carrying no tooltip shows.
   rightPress(dollCentreX(doll(1)), dollCentreY(doll(1)));
   EXPECT_EQ(window->getDraggedItem(), item);
   EXPECT_TRUE(window->getTooltips()->getColors().empty());

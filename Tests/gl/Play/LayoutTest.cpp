@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "BonusTag.h"
@@ -193,12 +194,15 @@ TEST_F(Layout, HintPointsUnderAUsableItemAndASecondClickChangesNothing) {
   const Hint* hint = window->getHint();
   ASSERT_NE(hint, nullptr);
   // Only the slot item can be used on an empty board.
-  EXPECT_DOUBLE_EQ(hint->getX(), current->getX() + current->getHalfWidth() - 16.0);
-  EXPECT_DOUBLE_EQ(hint->getY(), 486.0);
+  EXPECT_DOUBLE_EQ(hint->getX(), current->getX() + current->getHalfWidth() - Hint::WIDTH / 2.0);
+  EXPECT_DOUBLE_EQ(hint->getY(), Hint::TOP_Y);
   clickButton(GameWindow::HINT_BUTTON_ID);
   EXPECT_EQ(window->getHint(), hint);
-  // It bobs for 0.8 s and goes.
-  frames(800, 100);
+  // It bobs for 2 s, keeping the screen drawing, and goes.
+  frames(1900, 100);
+  EXPECT_EQ(window->getHint(), hint);
+  EXPECT_EQ(window->millisecondsUntilChange(), 0u);
+  frames(100, 100);
   EXPECT_EQ(window->getHint(), nullptr);
 }
 
@@ -214,7 +218,7 @@ TEST_F(Layout, HintChoosesAmongUsableShelfItems) {
   offer(piece(TR_HAT, colour));
   clickButton(GameWindow::HINT_BUTTON_ID);
   ASSERT_NE(window->getHint(), nullptr);
-  EXPECT_DOUBLE_EQ(window->getHint()->getX(), shoes->getX() + shoes->getHalfWidth() - 16.0);
+  EXPECT_DOUBLE_EQ(window->getHint()->getX(), shoes->getX() + shoes->getHalfWidth() - Hint::WIDTH / 2.0);
 }
 
 TEST_F(Layout, HintShowsNothingWhenNoItemCanBeUsed) {
@@ -227,20 +231,32 @@ TEST_F(Layout, HintShowsNothingWhenNoItemCanBeUsed) {
   EXPECT_EQ(window->getHint(), nullptr);
 }
 
-TEST_F(Layout, HintBobsUpThreeStepsDownFourAndEndsOnTheEighth) {
-  Hint hint("hint.png", 0, 0, 100.0, 486.0, 32, 18);
+TEST_F(Layout, HintBobsTowardsTheItemFourTimesPulsingAndEndsBackInPlace) {
+  Hint hint("hint.png", 0, 0, 100.0, Hint::TOP_Y, Hint::WIDTH, Hint::HEIGHT);
   ASSERT_NE(hint.getGraphic(), nullptr);
-  std::vector<int> directions;
-  for (int step = 0; step < 10; ++step) {
-    const double before = hint.getGraphic()->getLocation().getY();
-    hint.refresh(100, 0.1);
-    const double moved = hint.getGraphic()->getLocation().getY() - before;
-    directions.push_back(moved > 1e-9 ? 1 : moved < -1e-9 ? -1 : 0);
-    EXPECT_EQ(hint.isDone(), step >= 7) << "step " << step + 1;
+  const double rest = hint.getGraphic()->getLocation().getY();
+  int tops = 0;
+  double highest = 0.0, dimmest = 1.0;
+  double last_rise = 0.0;
+  bool rising = true;
+  for (int t = 20; t <= Hint::SHOW_MS; t += 20) {
+    hint.refresh(20, 0.02);
+    const double rise = hint.getGraphic()->getLocation().getY() - rest;
+    EXPECT_NEAR(rise, hint.getRise(), 1e-9);
+    EXPECT_GE(rise, -1e-9) << "never below its place, at " << t << " ms";
+    if (rising && rise < last_rise) ++tops;
+    rising = rise >= last_rise;
+    last_rise = rise;
+    highest = std::max(highest, rise);
+    if (!hint.isDone()) dimmest = std::min(dimmest, static_cast<double>(hint.getGraphic()->getAlpha()));
+    EXPECT_EQ(hint.isDone(), t >= Hint::SHOW_MS) << t << " ms";
   }
-  EXPECT_EQ(directions, (std::vector<int>{1, 1, 1, -1, -1, -1, -1, 0, 0, 0}));
+  EXPECT_EQ(tops, 4) << "four bobs in two seconds";
+  EXPECT_NEAR(highest, Hint::BOB_PX, 0.5);
+  EXPECT_LT(dimmest, 0.8) << "it pulses";
+  EXPECT_NEAR(hint.getGraphic()->getLocation().getY(), rest, 1e-9) << "done, back in place";
   // The sprite itself never moved.
-  EXPECT_DOUBLE_EQ(hint.getY(), 486.0);
+  EXPECT_DOUBLE_EQ(hint.getY(), Hint::TOP_Y);
 }
 
 }  // namespace

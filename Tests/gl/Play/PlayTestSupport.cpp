@@ -1,5 +1,6 @@
 #include "PlayTestSupport.h"
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 
@@ -146,6 +147,9 @@ void PlayTest::dressEveryDollFully() {
 void PlayTest::drag(Item* item, double x, double y) {
   const double from_x = centreX(item), from_y = centreY(item);
   press(from_x, from_y);
+  // Back where it was picked up: the hand goes away and comes back, else it
+  // is a click.
+  if (std::hypot(x - from_x, y - from_y) < 10.0) move(from_x + 30.0, from_y - 30.0);
   for (int step = 1; step <= 4; ++step) {
     move(from_x + (x - from_x) * step / 4.0, from_y + (y - from_y) * step / 4.0);
   }
@@ -157,6 +161,7 @@ void PlayTest::dragCornerTo(Item* item, double corner_x, double corner_y) {
   press(from_x, from_y);
   // Picking up shows the item at full size; its corner stays where it was.
   const double offset_x = from_x - item->getX(), offset_y = from_y - item->getY();
+  move(from_x + 30.0, from_y - 30.0);
   for (int step = 1; step <= 4; ++step) move(corner_x + offset_x, corner_y + offset_y);
   release(corner_x + offset_x, corner_y + offset_y);
 }

@@ -1,5 +1,11 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -190,6 +196,65 @@ TEST_F(SaveGame, DamagedOrTruncatedFilesAreRefusedAndTheScreenStaysAsItWas) {
   // The undamaged file still loads.
   ASSERT_TRUE(test_env::writeFile(path(), good));
   EXPECT_EQ(window->loadGame(&profile), 0);
+}
+
+// Something other than a saved game standing at the file's name: resuming
+// must neither wait on it nor take it in, and the game on the screen stays.
+TEST_F(SaveGame, WhatIsNotAPlainFileIsRefusedWithoutWaiting) {
+  putOnShelf(2, piece(TR_HAT, colour));
+  dressAllButShoes(4, colour);
+  window->setScore(4250);
+  ASSERT_EQ(window->saveGame(&profile), 0);
+  const std::string good = bytes();
+  const std::string refused =
+      "ERROR! Save game file is not a plain file, cannot be read or is too big, not loaded: ";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string log_line;
+  };
+  const Case cases[] = {
+      {"a pipe nobody writes to", [&] { ASSERT_EQ(::mkfifo(path().c_str(), 0600), 0); }, refused + path()},
+      {"a folder",
+       [&] {
+         std::filesystem::create_directory(path());
+         test_env::writeFile(path() + "/inside", good);
+       },
+       refused + path()},
+      {"a saved game with megabytes behind it",
+       [&] { test_env::writeFile(path(), good + std::string(2 << 20, '\0')); }, refused + path()},
+      {"a link to itself", [&] { std::filesystem::create_symlink(path(), path()); },
+       "Failed to open save game file for read: " + path()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(path());
+    c.make();
+    mark = logText().size();
+    // Nothing on the refusing path draws, so the load may run beside the test.
+    std::future<int> loading = std::async(std::launch::async, [&] { return window->loadGame(&profile); });
+    if (loading.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      // Free the stuck reader before failing, so the test can end.
+      const int writer = ::open(path().c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+      loading.wait();
+      ADD_FAILURE() << "resuming waited on the file";
+      continue;
+    }
+    EXPECT_EQ(loading.get(), -1);
+    EXPECT_NE(logSince(mark).find(c.log_line), std::string::npos) << logSince(mark);
+    EXPECT_EQ(logSince(mark).find("Saved game file read."), std::string::npos);
+    EXPECT_EQ(window->getScore(), 4250);
+    EXPECT_EQ(window->getLevel(), 1);
+    EXPECT_TRUE(shelf(2)->containsItem());
+    EXPECT_NE(doll(4)->getClothing(TR_BOTTOM), nullptr);
+    EXPECT_TRUE(window->isGameInProgress());
+    EXPECT_TRUE(std::filesystem::symlink_status(path()).type() != std::filesystem::file_type::not_found)
+        << "what stood there is kept";
+  }
+  std::filesystem::remove_all(path());
+  ASSERT_TRUE(test_env::writeFile(path(), good));
+  EXPECT_EQ(window->loadGame(&profile), 0) << "the real file still loads";
 }
 
 // Names in the save folder other than the saved game itself (temporaries).

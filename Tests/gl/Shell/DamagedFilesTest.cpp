@@ -23,6 +23,7 @@ TEST_F(DamagedFilesTest, HighScoreFilesEitherReadWholeOrNotAtAll) {
   int refused = 0;
   for (int round = 0; round < 600; ++round) {
     window->buttonClick(26);
+    shell_test::answerQuestion(_app, true);
     // The reset table holds eight; a decode adds eight or nothing.
     const bool read = window->decodeScores(damage(good, round));
     ASSERT_EQ(window->getScores().size(), read ? 16u : 8u) << round;

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "HighScoreWindow.h"
@@ -64,7 +66,7 @@ TEST_F(HighScoreWindowTest, NewScoresAreMarkedAtTheirRow) {
       EXPECT_DOUBLE_EQ(window->getCheckmark()->getY(), 400.0 - 40.0 * c.row);
       EXPECT_EQ(window->getNameBox(c.row)->getText(), "Anna");
       EXPECT_EQ(window->getScoreBox(c.row)->getText(), std::to_string(c.points));
-      EXPECT_EQ(window->getLevelBox(c.row)->getText(), "3 N");
+      EXPECT_EQ(window->getLevelBox(c.row)->getText(), "3 M");
     }
   }
 }
@@ -89,6 +91,8 @@ TEST_F(HighScoreWindowTest, ResetRestoresTheBuiltInTableAndHidesTheMark) {
   window->addNewScore(new Score("Anna", 8000, 6, TR_SKILL_HARD));
   window->addNewScore(new Score("Bea", 7500, 6, TR_SKILL_HARD));
   window->buttonClick(26);
+  EXPECT_EQ(window->getScores().size(), 10u) << "nothing goes before the answer";
+  ASSERT_TRUE(shell_test::answerQuestion(_app, true));
   expectBuiltInTable(*window);
   EXPECT_EQ(window->getScores().size(), 8u);
   EXPECT_FALSE(window->getCheckmark()->isVisible());
@@ -223,6 +227,63 @@ TEST_F(HighScoreWindowTest, AFolderInPlaceOfTheFileGivesTheBuiltInTableAndAWrite
     expectBuiltInTable(*window);
   }
   EXPECT_NE(shell_test::readLog(log).find("Failed to write high scores to: "), std::string::npos);
+}
+
+TEST_F(HighScoreWindowTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+  for (const shell_test::unreadable_file_type& file : shell_test::unreadableFiles()) {
+    SCOPED_TRACE(file.what);
+    std::filesystem::remove(HighScoreWindow::getPath());
+    ASSERT_TRUE(file.make(HighScoreWindow::getPath()));
+    const std::string log = shell_test::captureLog();
+    {
+      auto window = open();
+      EXPECT_TRUE(window->isFileUnreadable());
+      expectBuiltInTable(*window);
+      window->addNewScore(new Score("Nina", 9000, 6, TR_SKILL_HARD));
+    }
+    EXPECT_TRUE(file.unchanged(HighScoreWindow::getPath()));
+    const std::string logged = shell_test::readLog(log);
+    EXPECT_NE(logged.find("ERROR! Cannot read high scores from " + HighScoreWindow::getPath()),
+              std::string::npos)
+        << logged;
+    EXPECT_EQ(logged.find("Writing high scores to: "), std::string::npos) << logged;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every way out of the question but the action button keeps the table.
+TEST_F(HighScoreWindowTest, TheResetQuestionKeepsTheTableUnlessTheResetButtonIsChosen) {
+  struct {
+    const char* answer;
+    std::function<void(ConfirmationWindow&)> give;
+    bool resets;
+  } const cases[] = {
+      {"Escape", [](ConfirmationWindow& q) { q.appKeyPressed(27); }, false},
+      {"Return", [](ConfirmationWindow& q) { q.appKeyPressed(13); }, false},
+      {"Keep", [](ConfirmationWindow& q) { q.buttonClick(q.getKeepButton()->getControlId()); }, false},
+      {"Reset", [](ConfirmationWindow& q) { q.buttonClick(q.getActionButton()->getControlId()); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    std::remove(HighScoreWindow::getPath().c_str());
+    auto window = open();
+    window->addNewScore(new Score("Anna", 8000, 6, TR_SKILL_HARD));
+    _app.setActiveWindow(window.get());
+    window->buttonClick(26);
+    ConfirmationWindow* question = _app.getConfirmationWindow();
+    ASSERT_EQ(_app.getActiveWindow(), question);
+    EXPECT_EQ(question->getBehind(), window.get());
+    EXPECT_EQ(question->getQuestionBox()->getText(), "Reset the high scores?");
+    c.give(*question);
+    EXPECT_EQ(_app.getActiveWindow(), window.get()) << "back on the table";
+    EXPECT_EQ(question->getBehind(), nullptr);
+    EXPECT_EQ(window->getScores().size(), c.resets ? 8u : 9u);
+    EXPECT_EQ(window->getNameBox(0)->getText(), c.resets ? "Bella" : "Anna");
+    _app.setActiveWindow(nullptr);
+  }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "Profile.h"
@@ -29,6 +31,12 @@ class ProfileWindowTest : public shell_test::ShellTest {
     type(box, name);
     box->keyPressed(13);
   }
+  // Delete, and yes to the question that follows (there is none for the
+  // last player).
+  void deleteConfirmed(ProfileWindow& window) {
+    window.buttonClick(5);
+    shell_test::answerQuestion(_app, true);
+  }
   static std::vector<std::string> names(const ProfileWindow& window) {
     std::vector<std::string> result;
     for (const Profile* profile : window.getProfiles()) result.push_back(profile->getName());
@@ -47,7 +55,8 @@ TEST_F(ProfileWindowTest, FirstStartMakesPlayer1WithId0AndWritesItsFiveLines) {
     EXPECT_FALSE(profile->hasPlayedGame());
     EXPECT_EQ(window->getNameBox(1)->getText(), "Player 1");
     EXPECT_DOUBLE_EQ(window->getSelectionMark()->getY(), 443.0);
-    EXPECT_FALSE(test_env::readFile(ProfileWindow::getPath()).size() > 0);
+    // Stored at once: after a crash the player (and id 0) is still there.
+    EXPECT_EQ(test_env::readFile(ProfileWindow::getPath()), "1\n1\n1\n0\nPlayer 1\n");
   }
   EXPECT_EQ(test_env::readFile(ProfileWindow::getPath()), "1\n1\n1\n0\nPlayer 1\n");
 }
@@ -85,12 +94,12 @@ TEST_F(ProfileWindowTest, TheSeventhProfileDisablesNewAndOneProfileDisablesDelet
   // A click that still arrives makes no eighth profile.
   window->buttonClick(4);
   EXPECT_EQ(window->getProfiles().size(), 7u);
-  while (window->getProfiles().size() > 1) window->buttonClick(5);
+  while (window->getProfiles().size() > 1) deleteConfirmed(*window);
   EXPECT_FALSE(window->getDeleteButton()->isEnabled());
   EXPECT_TRUE(window->getNewButton()->isEnabled());
   // A delete click that still arrives keeps the last player and its row.
   Profile* last = window->getCurrentProfile();
-  window->buttonClick(5);
+  deleteConfirmed(*window);
   ASSERT_EQ(window->getProfiles().size(), 1u);
   EXPECT_EQ(window->getCurrentProfile(), last);
   EXPECT_EQ(window->getNameBox(1)->getText(), last->getName());
@@ -102,7 +111,7 @@ TEST_F(ProfileWindowTest, DeletingRowsRenumbersAndKeepsTheSelectedRowNumber) {
   addProfile(*window, "C");
   addProfile(*window, "D");
   // The last row, selected: the new last row is selected.
-  window->buttonClick(5);
+  deleteConfirmed(*window);
   EXPECT_EQ(names(*window), (std::vector<std::string>{"Player 1", "B", "C"}));
   EXPECT_EQ(window->getCurrentProfile()->getName(), "C");
   EXPECT_EQ(window->getCurrentNumber(), 3);
@@ -111,7 +120,7 @@ TEST_F(ProfileWindowTest, DeletingRowsRenumbersAndKeepsTheSelectedRowNumber) {
   // A middle row: the rows below move up, the selection stays on row 2.
   window->textBoxClick(8);
   ASSERT_EQ(window->getCurrentProfile()->getName(), "B");
-  window->buttonClick(5);
+  deleteConfirmed(*window);
   EXPECT_EQ(names(*window), (std::vector<std::string>{"Player 1", "C"}));
   EXPECT_EQ(window->getCurrentNumber(), 2);
   EXPECT_EQ(window->getCurrentProfile()->getName(), "C");
@@ -126,7 +135,7 @@ TEST_F(ProfileWindowTest, DeletingRemovesTheSavedGameAndIdsAreNeverReused) {
   const int anna_id = window->getCurrentProfile()->getId();
   const std::string save = applicationFile(window->getCurrentProfile()->getSaveGameName());
   ASSERT_TRUE(test_env::writeFile(save, "a saved game"));
-  window->buttonClick(5);
+  deleteConfirmed(*window);
   EXPECT_FALSE(SysSystem::doesFileExist(save));
   addProfile(*window, "Bea");
   EXPECT_GT(window->getCurrentProfile()->getId(), anna_id);
@@ -201,11 +210,13 @@ TEST_F(ProfileWindowTest, FilesAreReadWithTheirEdgeCases) {
       {"count of zero", "4\n1\n0\n", {"Player 1"}, 1, 5},
       {"next id not past the ids", "1\n1\n2\n0\nAnn\n6\nBea\n", {"Ann", "Bea"}, 1, 7},
       {"empty name", "2\n1\n1\n1\n\n", {""}, 1, 2},
+      {"carriage returns inside names", "5\n1\n2\n3\nAnn\rLee\n4\n\rBea\r\r\n", {"Ann Lee", " Bea "}, 1, 5},
       {"blanks behind the numbers", "5 \n2\t\n2  \r\n3 \nAnn\n4\t \nBea\n", {"Ann", "Bea"}, 2, 5},
+      // Only seven rows: the hidden eighth cannot stay current.
       {"nine profiles",
        "9\n8\n9\n0\nA\n1\nB\n2\nC\n3\nD\n4\nE\n5\nF\n6\nG\n7\nH\n8\nI\n",
-       {"A", "B", "C", "D", "E", "F", "G", "H", "I"},
-       8,
+       {"A", "B", "C", "D", "E", "F", "G"},
+       1,
        9},
   };
   for (const file_case_type& c : cases) {
@@ -218,12 +229,13 @@ TEST_F(ProfileWindowTest, FilesAreReadWithTheirEdgeCases) {
       EXPECT_EQ(window.getCurrentNumber(), c.current);
       EXPECT_EQ(window.getCurrentProfile()->getNumber(), c.current);
       EXPECT_EQ(ProfileWindow::getNextProfileId(), c.next_id);
-      if (c.names.size() > 7) {
-        EXPECT_EQ(window.getNameBox(7)->getText(), c.names[6]);
-        // The eighth profile has no row: the mark stays where it was.
-        EXPECT_DOUBLE_EQ(window.getSelectionMark()->getY(), 445.0);
-      }
+      EXPECT_LE(window.getProfiles().size(), 7u);
     }
+    // Closing the screen wrote the list back: it reads the same again.
+    ProfileWindow::setNextProfileId(0);
+    ProfileWindow again(_app);
+    EXPECT_EQ(names(again), c.names) << "after writing: " << test_env::readFile(ProfileWindow::getPath());
+    EXPECT_EQ(again.getCurrentNumber(), c.current);
   }
 }
 
@@ -273,6 +285,114 @@ TEST_F(ProfileWindowTest, AFolderInPlaceOfTheFileIsRefused) {
     EXPECT_EQ(names(window), std::vector<std::string>{"Player 1"});
   }
   EXPECT_NE(shell_test::readLog(log).find("Failed to write player profiles to "), std::string::npos);
+}
+
+// Every change reaches the file at once, so a crash or kill later in the
+// run loses no player and no id is ever handed out twice.
+TEST_F(ProfileWindowTest, EveryChangeOfThePlayersIsStoredAtOnce) {
+  struct change_case_type {
+    const char* what;
+    std::function<void(ProfileWindow&)> change;
+    std::string stored;
+  };
+  const change_case_type cases[] = {
+      {"created and named", [](ProfileWindow& w) { addProfile(w, "Cleo"); },
+       "3\n3\n3\n0\nAnn\n1\nBea\n2\nCleo\n"},
+      // The id is taken the moment the row appears, before any name.
+      {"created, name not yet typed", [](ProfileWindow& w) { w.buttonClick(4); },
+       "3\n3\n3\n0\nAnn\n1\nBea\n2\n\n"},
+      {"renamed",
+       [](ProfileWindow& w) {
+         w.buttonClick(6);
+         UiTextBox* box = w.getFocusTextBox();
+         box->keyPressed(8);
+         type(box, "ty\r");
+       },
+       "2\n2\n2\n0\nAnn\n1\nBety\n"},
+      {"deleted",
+       [](ProfileWindow& w) {
+         w.buttonClick(5);
+         shell_test::answerQuestion(dynamic_cast<TrendoraApplication&>(w.getApplication()), true);
+       },
+       "2\n1\n1\n0\nAnn\n"},
+      {"chosen", [](ProfileWindow& w) { w.textBoxClick(7); }, "2\n1\n2\n0\nAnn\n1\nBea\n"},
+  };
+  for (const change_case_type& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProfileWindow::setNextProfileId(0);
+    ASSERT_TRUE(test_env::writeFile(ProfileWindow::getPath(), "2\n2\n2\n0\nAnn\n1\nBea\n"));
+    ProfileWindow window(_app);
+    c.change(window);
+    EXPECT_EQ(test_env::readFile(ProfileWindow::getPath()), c.stored);
+  }
+}
+
+TEST_F(ProfileWindowTest, AnIdWhoseSavedGameIsOnDiskIsNeverHandedOut) {
+  // Saved games of players that never reached the file (the run was killed).
+  for (const char* name : {"save1.dat", "save2.dat", "save4.dat"})
+    ASSERT_TRUE(test_env::writeFile(applicationFile(name), "someone else's game"));
+  const std::string log = shell_test::captureLog();
+  {
+    ProfileWindow window(_app);
+    EXPECT_EQ(window.getCurrentProfile()->getId(), 0) << "save0.dat is not there";
+    window.buttonClick(4);
+    EXPECT_EQ(window.getCurrentProfile()->getId(), 3);
+    window.buttonClick(4);
+    EXPECT_EQ(window.getCurrentProfile()->getId(), 5);
+  }
+  EXPECT_NE(shell_test::readLog(log).find("saved game without a player is in the way: " +
+                                          applicationFile("save1.dat")),
+            std::string::npos);
+  // A first start (no players file) beside a stray saved game.
+  std::filesystem::remove(ProfileWindow::getPath());
+  ASSERT_TRUE(test_env::writeFile(applicationFile("save0.dat"), "someone else's game"));
+  ProfileWindow::setNextProfileId(0);
+  ProfileWindow window(_app);
+  EXPECT_EQ(window.getCurrentProfile()->getName(), "Player 1");
+  EXPECT_EQ(window.getCurrentProfile()->getId(), 3) << "0, 1 and 2 have saved games";
+}
+
+TEST_F(ProfileWindowTest, OnlyTheFirstSevenPlayersAreKeptAndTheRestAreLogged) {
+  ASSERT_TRUE(test_env::writeFile(ProfileWindow::getPath(),
+                                  "12\n9\n9\n0\nA\n1\nB\n2\nC\n3\nD\n4\nE\n5\nF\n6\nG\n11\nHidden\n8\nI\n"));
+  const std::string log = shell_test::captureLog();
+  ProfileWindow window(_app);
+  EXPECT_EQ(names(window), (std::vector<std::string>{"A", "B", "C", "D", "E", "F", "G"}));
+  EXPECT_EQ(window.getCurrentProfile()->getName(), "A") << "the current one had no row";
+  EXPECT_FALSE(window.getNewButton()->isEnabled());
+  const std::string logged = shell_test::readLog(log);
+  EXPECT_NE(logged.find("leaving out \"Hidden\" (id 11)"), std::string::npos) << logged;
+  EXPECT_NE(logged.find("leaving out \"I\" (id 8)"), std::string::npos) << logged;
+  EXPECT_EQ(test_env::readFile(ProfileWindow::getPath()),
+            "12\n1\n7\n0\nA\n1\nB\n2\nC\n3\nD\n4\nE\n5\nF\n6\nG\n");
+  // Delete removes the player shown as chosen, never an invisible one.
+  window.textBoxClick(13);
+  deleteConfirmed(window);
+  EXPECT_EQ(names(window), (std::vector<std::string>{"A", "B", "C", "D", "E", "F"}));
+  EXPECT_EQ(ProfileWindow::getNextProfileId(), 12) << "the left-out ids stay taken";
+}
+
+TEST_F(ProfileWindowTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+  for (const shell_test::unreadable_file_type& file : shell_test::unreadableFiles()) {
+    SCOPED_TRACE(file.what);
+    std::filesystem::remove(ProfileWindow::getPath());
+    ASSERT_TRUE(file.make(ProfileWindow::getPath()));
+    ProfileWindow::setNextProfileId(0);
+    const std::string log = shell_test::captureLog();
+    {
+      ProfileWindow window(_app);
+      EXPECT_TRUE(window.isFileUnreadable());
+      EXPECT_EQ(names(window), std::vector<std::string>{"Player 1"}) << "played with the default";
+      addProfile(window, "Dora");
+      window.textBoxClick(7);
+    }
+    EXPECT_TRUE(file.unchanged(ProfileWindow::getPath())) << "neither during the run nor at its end";
+    const std::string logged = shell_test::readLog(log);
+    EXPECT_NE(logged.find("ERROR! Cannot read player profiles from " + ProfileWindow::getPath()),
+              std::string::npos)
+        << logged;
+    EXPECT_EQ(logged.find("Writing player profiles"), std::string::npos) << logged;
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -23,6 +24,12 @@
 namespace {
 
 using shell_test::applicationFile;
+
+size_t countOf(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
 
 // The whole application, started as the game starts it (in a window, so the
 // test display keeps its size).
@@ -56,6 +63,8 @@ class ScreenFlowTest : public ::testing::Test {
   // Main menu -> new game -> skill, through the screens' own buttons.
   void chooseSkill(tr_skill_level_type skill) {
     _app->getMainMenuWindow()->buttonClick(6);
+    // Over a saved or running game the menu asks first.
+    shell_test::answerQuestion(*_app, true);
     ASSERT_EQ(active(), _app->getSkillLevelWindow());
     _app->getSkillLevelWindow()->buttonClick(2 + skill);
   }
@@ -158,8 +167,15 @@ TEST_F(ScreenFlowTest, ANewPlayersFirstGameGoesThroughTheInstructionsAndTheSecon
   EXPECT_EQ(active(), _app->getGameWindow());
   _app->getGameWindow()->buttonClick(GameWindow::MENU_BUTTON_ID);
 
-  // A new game now discards the running one without saving it.
+  // A new game now discards the running one without saving it, once the
+  // player has said so: keeping leaves it running.
   _app->getMainMenuWindow()->buttonClick(6);
+  EXPECT_EQ(active(), _app->getConfirmationWindow());
+  ASSERT_TRUE(shell_test::answerQuestion(*_app, false));
+  EXPECT_EQ(active(), _app->getMainMenuWindow());
+  EXPECT_TRUE(_app->isGameInProgress());
+  _app->getMainMenuWindow()->buttonClick(6);
+  ASSERT_TRUE(shell_test::answerQuestion(*_app, true));
   EXPECT_FALSE(_app->isGameInProgress());
   EXPECT_FALSE(SysSystem::doesFileExist(saveFile()));
   _app->getSkillLevelWindow()->buttonClick(4);
@@ -256,6 +272,117 @@ TEST_F(ScreenFlowTest, ExitSavesTheGameAndTheNextStartOffersResume) {
   EXPECT_EQ(active(), _app->getGameWindow());
   EXPECT_EQ(_app->getGameWindow()->getScore(), 4321);
   EXPECT_EQ(_app->getGameWindow()->getSkillLevel(), TR_SKILL_HARD);
+}
+
+// Closing the window (or a signal, which the loop sees the same way) ends
+// the run like Exit: the game in progress is there at the next start.
+TEST_F(ScreenFlowTest, ClosingTheWindowSavesTheGameInProgressLikeExit) {
+  struct way_out_type {
+    const char* what;
+    bool quit;
+    bool saved;
+  };
+  const way_out_type ways[] = {
+      {"window closed", true, true},
+      // An escaped exception also ends the loop; that board may be broken.
+      {"loop ended without a quit", false, false},
+  };
+  for (const way_out_type& way : ways) {
+    SCOPED_TRACE(way.what);
+    restart();
+    toMenu();
+    _app->getCurrentProfile()->setHasPlayedGame(true);
+    chooseSkill(TR_SKILL_MEDIUM);
+    _app->getGameWindow()->setScore(2468);
+    std::remove(saveFile().c_str());
+    if (way.quit) {
+      SDL_Event quit = {};
+      quit.type = SDL_QUIT;
+      ASSERT_EQ(SDL_PushEvent(&quit), 0);
+      _app->handleEvents();
+      ASSERT_TRUE(_app->isQuitRequested());
+    }
+    _app->shutdown();
+    EXPECT_EQ(SysSystem::doesFileExist(saveFile()), way.saved);
+    if (!way.saved) continue;
+    restart();
+    toMenu();
+    _app->getMainMenuWindow()->buttonClick(7);
+    EXPECT_EQ(active(), _app->getGameWindow());
+    EXPECT_EQ(_app->getGameWindow()->getScore(), 2468);
+    EXPECT_EQ(_app->getGameWindow()->getSkillLevel(), TR_SKILL_MEDIUM);
+  }
+}
+
+TEST_F(ScreenFlowTest, ExitThatCannotSaveTellsThePlayerAndOffersBackOrQuit) {
+  toMenu();
+  _app->getCurrentProfile()->setHasPlayedGame(true);
+  chooseSkill(TR_SKILL_EASY);
+  _app->onGameWindowClosed();
+  // A folder where the saved game goes makes every save fail, as a full disk does.
+  ASSERT_EQ(system(("mkdir -p '" + saveFile() + "/x'").c_str()), 0);
+  MainMenuWindow* menu = _app->getMainMenuWindow();
+  struct way_back_type {
+    const char* what;
+    std::function<void()> back;
+  };
+  const way_back_type ways_back[] = {
+      {"Escape", [&] { menu->appKeyPressed(27); }},
+      {"back clicked", [&] { menu->textBoxClick(menu->getSaveFailureBack()->getControlId()); }},
+  };
+  for (const way_back_type& way : ways_back) {
+    SCOPED_TRACE(way.what);
+    menu->buttonClick(9);
+    EXPECT_FALSE(_app->isQuitRequested()) << "the game is not given up unasked";
+    EXPECT_TRUE(menu->isSaveFailureShown());
+    EXPECT_TRUE(menu->getSaveFailureMessage()->isVisible());
+    EXPECT_EQ(menu->getSaveFailureMessage()->getText(), "The game could not be saved!");
+    EXPECT_TRUE(menu->getSaveFailureQuit()->isVisible());
+    EXPECT_FALSE(menu->getNewGameButton()->isVisible()) << "no menu entry under the notice";
+    menu->buttonClick(6);
+    EXPECT_EQ(active(), menu) << "menu buttons do nothing meanwhile";
+    frames(2);
+    way.back();
+    EXPECT_FALSE(menu->isSaveFailureShown());
+    EXPECT_FALSE(menu->getSaveFailureMessage()->isVisible());
+    EXPECT_TRUE(menu->getNewGameButton()->isVisible());
+    EXPECT_TRUE(menu->getResumeButton()->isEnabled());
+    EXPECT_TRUE(_app->isGameInProgress());
+    EXPECT_FALSE(_app->isQuitRequested());
+  }
+  // Quit anyway: no second try at the end (the player has chosen).
+  menu->appKeyPressed(27);
+  ASSERT_TRUE(menu->isSaveFailureShown());
+  menu->appKeyPressed('q');
+  EXPECT_TRUE(_app->isQuitRequested());
+  const size_t failures =
+      countOf(shell_test::readLog(_log), "ERROR! The game in progress could not be saved");
+  _app->shutdown();
+  EXPECT_EQ(countOf(shell_test::readLog(_log), "ERROR! The game in progress could not be saved"), failures);
+  EXPECT_EQ(failures, 3u);
+}
+
+TEST_F(ScreenFlowTest, AnUnsavedGameIsToldOnStandardErrorWhenTheLogCannotTakeIt) {
+  struct log_case_type {
+    const char* what;
+    const char* log_path;
+    bool on_standard_error;
+  };
+  const log_case_type cases[] = {{"log writable", nullptr, false}, {"log on a full disk", "/dev/full", true}};
+  for (const log_case_type& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.log_path != nullptr) {
+      game_log_file.close();
+      game_log_file.clear();
+      game_log_file.open(c.log_path, std::ios::out | std::ios::trunc);
+      ASSERT_TRUE(game_log_file.is_open());
+    }
+    testing::internal::CaptureStderr();
+    TrendoraApplication::reportUnsavedGame();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("could not be saved") != std::string::npos, c.on_standard_error) << said;
+  }
+  _log = shell_test::captureLog();
 }
 
 TEST_F(ScreenFlowTest, ResumeWithoutASavedGameStaysOnTheMenu) {

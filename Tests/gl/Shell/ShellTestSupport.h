@@ -8,10 +8,14 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "ConfirmationWindow.h"
 #include "GphCamera.h"
 #include "GphWindow.h"
 #include "ShpCoord.h"
@@ -19,6 +23,7 @@
 #include "SysSystem.h"
 #include "TestEnv.h"
 #include "TrendoraApplication.h"
+#include "UiButton.h"
 
 namespace shell_test {
 
@@ -59,6 +64,51 @@ inline std::string captureLog() {
 inline std::string readLog(const std::string& path) {
   game_log_file.flush();
   return test_env::readFile(path);
+}
+
+// A file that is there but cannot be read, made at a path; unchanged()
+// tells whether the game left it exactly as it was.
+struct unreadable_file_type {
+  const char* what;
+  bool (*make)(const std::string& path);
+  bool (*unchanged)(const std::string& path);
+};
+
+inline std::vector<unreadable_file_type> unreadableFiles() {
+  std::vector<unreadable_file_type> files = {
+      // Reading this file fails with an I/O error, for root too.
+      {"an I/O error", [](const std::string& path) { return symlink("/proc/self/mem", path.c_str()) == 0; },
+       [](const std::string& path) {
+         std::error_code error;
+         return std::filesystem::is_symlink(path, error) &&
+                std::filesystem::read_symlink(path, error) == "/proc/self/mem";
+       }},
+  };
+  // Permissions do not stop root.
+  if (geteuid() != 0) {
+    files.push_back({"no permission",
+                     [](const std::string& path) {
+                       return test_env::writeFile(path, "kept as it is\n") && chmod(path.c_str(), 0) == 0;
+                     },
+                     [](const std::string& path) {
+                       chmod(path.c_str(), 0600);
+                       return test_env::readFile(path) == "kept as it is\n";
+                     }});
+  }
+  return files;
+}
+
+// Answers the question a screen has just asked (confirming with its action
+// button, keeping with Escape); false when no question is open.
+inline bool answerQuestion(TrendoraApplication& application, bool confirm) {
+  ConfirmationWindow* question = application.getConfirmationWindow();
+  if (question->getBehind() == nullptr) return false;
+  if (confirm) {
+    question->buttonClick(question->getActionButton()->getControlId());
+  } else {
+    question->appKeyPressed(27);
+  }
+  return true;
 }
 
 // Stands in for the application when one screen is tested alone.

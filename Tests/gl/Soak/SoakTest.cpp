@@ -138,8 +138,9 @@ struct Gesture {
 
 class SoakBot {
  public:
-  SoakBot(GameWindow& window, SoakApplication& app, Profile& profile, unsigned int seed)
-      : _window(window), _app(app), _profile(profile), _random(seed) {}
+  // With `trace`, every move and what the game logged for it goes to the output.
+  SoakBot(GameWindow& window, SoakApplication& app, Profile& profile, unsigned int seed, bool trace)
+      : _window(window), _app(app), _profile(profile), _random(seed), _trace(trace) {}
 
   // Plays one game to its end (or the move cap); failures go to gtest.
   void play(tr_skill_level_type skill, int move_cap, Figures& figures);
@@ -161,6 +162,7 @@ class SoakBot {
   SoakApplication& _app;
   Profile& _profile;
   std::mt19937 _random;
+  bool _trace;
   int _moves_in_game = 0;
 };
 
@@ -403,6 +405,13 @@ void SoakBot::play(tr_skill_level_type skill, int move_cap, Figures& figures) {
     ASSERT_FALSE(_window.isDragging()) << where << ": a moved drag ends with the release";
     const std::string said = logSince(mark);
     const Snapshot after = snapshot();
+    if (_trace) {
+      std::cout << "[ move " << _moves_in_game << " ] " << chosen.from_x << "," << chosen.from_y << " to "
+                << chosen.to_x << "," << chosen.to_y << ": score " << after.score << ", bag "
+                << after.bag_points << ", streak " << after.streak << ", outfits left " << after.remaining
+                << ", board items " << after.board_items << "\n"
+                << said << std::flush;
+    }
     const bool refused = said.find("Terminating failed drag and drop") != std::string::npos;
     const bool picked = said.find("starting drag") != std::string::npos;
     if (!picked || refused) {
@@ -508,13 +517,24 @@ TEST(Soak, BotPlaysWholeGamesOnEverySkillWithScoresStreaksLevelsAndTheBoardAlway
   ASSERT_TRUE(std::filesystem::exists(test_env::resourceDirectory() + "Textures/pants.png"))
       << "the generated resources are needed";
   // Bounded: games per skill and moves per game; a few minutes in all.
+  // TRENDORA_SOAK_SKILL plays one skill only (the long soak runs the three
+  // side by side); TRENDORA_SOAK_TRACE=<seed> shows every move of that game.
   const int games_per_skill =
       std::getenv("TRENDORA_SOAK_GAMES") ? std::atoi(std::getenv("TRENDORA_SOAK_GAMES")) : 40;
+  const int only_skill =
+      std::getenv("TRENDORA_SOAK_SKILL") ? std::atoi(std::getenv("TRENDORA_SOAK_SKILL")) : -1;
+  const long traced_seed =
+      std::getenv("TRENDORA_SOAK_TRACE") ? std::atol(std::getenv("TRENDORA_SOAK_TRACE")) : -1;
   const int move_cap = 1500;
   SoakApplication app;
   app.high_scores = new HighScoreWindow(app);
   GameWindow* window = new GameWindow(app);
   app.game = window;
+  // A voice line is drawn with the game's random numbers only while no other
+  // line still talks, which depends on the wall clock (and on how slow the
+  // sanitizers make the run): with voices on, the deal after the same seed
+  // differs from run to run and a failing game could not be replayed.
+  window->setVoicesOn(false);
   Profile profile;
   profile.setName("Soak Bot");
   profile.setId(7);
@@ -522,10 +542,11 @@ TEST(Soak, BotPlaysWholeGamesOnEverySkillWithScoresStreaksLevelsAndTheBoardAlway
   Figures figures;
   const auto start = std::chrono::steady_clock::now();
   for (int skill = TR_SKILL_EASY; skill <= TR_SKILL_HARD; ++skill) {
+    if (only_skill >= 0 && skill != only_skill) continue;
     for (int game = 0; game < games_per_skill; ++game) {
       const unsigned int seed = 1000u * (skill + 1) + game;
       srand(seed);
-      SoakBot bot(*window, app, profile, seed);
+      SoakBot bot(*window, app, profile, seed, long(seed) == traced_seed);
       bot.play(static_cast<tr_skill_level_type>(skill), move_cap, figures);
       if (::testing::Test::HasFailure()) {
         ADD_FAILURE() << "seed " << seed << ", skill " << skill;
@@ -552,6 +573,8 @@ TEST(Soak, BotPlaysWholeGamesOnEverySkillWithScoresStreaksLevelsAndTheBoardAlway
   RecordProperty("moves", figures.moves);
   EXPECT_EQ(figures.games, figures.game_overs) << "every game ends by game over within the move cap";
   EXPECT_GT(figures.outfits, figures.games) << "the bot finishes outfits";
+  RecordProperty("outfits", figures.outfits);
+  RecordProperty("undos", figures.undos);
 
   delete window;
   app.game = nullptr;

@@ -184,6 +184,50 @@ TEST_F(GphWindowTest, FullScreenSwitchGivesAFreshContextStateAndCamera) {
   window->setVertexColoringOn(false);
 }
 
+struct ResizeCase {
+  const char* label;
+  int width, height;
+  GLint viewport[4];  // x and y from the bottom left, width, height
+};
+
+// The player drags the window to a new size: the picture keeps its own
+// size, is fitted into the window's pixels and the scene stays in place.
+TEST_F(GphWindowTest, AResizedWindowFitsThePictureAndKeepsTheCameraAndTheWorld) {
+  const ResizeCase cases[] = {
+      {"one and a half", 1200, 900, {0, 0, 1200, 900}},
+      {"wider than 4:3", 1000, 600, {100, 0, 800, 600}},
+      {"taller than 4:3", 800, 800, {0, 100, 800, 600}},
+      {"too small is held at half the picture", 100, 100, {0, 0, 400, 300}},
+      {"back to the picture's size", 800, 600, {0, 0, 800, 600}},
+  };
+  for (const ResizeCase& c : cases) {
+    window->getCamera()->setLocation(ShpCoord(400.0, 300.0, 0.0));
+    ASSERT_EQ(0, window->resize(c.width, c.height)) << c.label;
+    const int expected_width = std::max(c.width, 400), expected_height = std::max(c.height, 300);
+    EXPECT_EQ(expected_width, window->getPixelWidth()) << c.label;
+    EXPECT_EQ(expected_height, window->getPixelHeight()) << c.label;
+    EXPECT_EQ(expected_width, SDL_GetVideoSurface()->w) << c.label;
+    EXPECT_EQ(800, window->getWidth()) << c.label << ": the screens still see 800 x 600";
+    EXPECT_EQ(600, window->getHeight()) << c.label;
+    EXPECT_FALSE(window->isFullScreen()) << c.label;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(c.viewport[i], viewport[i]) << c.label << " viewport " << i;
+    EXPECT_EQ(ShpCoord(400.0, 300.0, 0.0), window->getCamera()->getLocation()) << c.label;
+    EXPECT_DOUBLE_EQ(0.0, window->getViewport()->getWorldLeft()) << c.label;
+    EXPECT_DOUBLE_EQ(600.0, window->getViewport()->getWorldTop()) << c.label;
+    // The picture's first pixel is under the window pixel at the fit's
+    // corner (at half size that pixel shows the first two).
+    if (c.width < 800) continue;
+    int x = -1, y = -1;
+    window->windowToPicture(c.viewport[0], expected_height - c.viewport[1] - c.viewport[3], x, y);
+    EXPECT_EQ(0, x) << c.label;
+    EXPECT_EQ(0, y) << c.label;
+  }
+  EXPECT_EQ(-1, window->resize(0, 600)) << "a window without pixels is refused";
+  EXPECT_EQ(800, window->getPixelWidth());
+}
+
 struct Colour {
   unsigned char r, g, b;
 };

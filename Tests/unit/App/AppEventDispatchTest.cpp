@@ -162,4 +162,105 @@ TEST_F(AppEventDispatch, JoystickAxesPressOnceOutsideTheDeadZoneAndReleaseOnRetu
   }
 }
 
+// Dragging a border queues a size for every step; setting the video mode
+// for each would re-create the window's context again and again.
+TEST_F(AppEventDispatch, OnlyTheLastOfTheQueuedWindowSizesIsSetAndItAsksForAFrame) {
+  const int sizes[][2] = {{900, 700}, {1000, 760}, {1280, 960}};
+  for (const auto& size : sizes) {
+    SDL_Event event{};
+    event.type = SDL_VIDEORESIZE;
+    event.resize.w = size[0];
+    event.resize.h = size[1];
+    ASSERT_EQ(0, SDL_PushEvent(&event));
+  }
+  app.takeFrameRequest();
+  app.handleEvents();
+  EXPECT_EQ((std::vector<std::pair<int, int>>{{1280, 960}}), app.resized);
+  EXPECT_TRUE(app.takeFrameRequest());
+  app.handleEvents();
+  EXPECT_EQ(1u, app.resized.size()) << "nothing more once the queue is empty";
+  EXPECT_TRUE(window.calls.empty()) << "a resize is no input for the screen";
+}
+
+TEST_F(AppEventDispatch, TheDPadPressesEachDirectionAsItComesOnAndReleasesItAsItGoesOff) {
+  const std::string left = std::to_string(STD_JOYSTICK_LEFT);
+  const std::string right = std::to_string(STD_JOYSTICK_RIGHT);
+  const std::string up = std::to_string(STD_JOYSTICK_UP);
+  const std::string down = std::to_string(STD_JOYSTICK_DOWN);
+  const struct {
+    Uint8 hat;
+    Uint8 value;
+    Calls calls;
+  } steps[] = {
+      {0, SDL_HAT_UP, {"joy down " + up}},
+      {0, SDL_HAT_UP, {}},
+      {0, SDL_HAT_RIGHTUP, {"joy down " + right}},
+      {0, SDL_HAT_RIGHT, {"joy up " + up}},
+      // Across in one report: the old direction goes off before the new comes on.
+      {0, SDL_HAT_LEFTDOWN, {"joy up " + right, "joy down " + left, "joy down " + down}},
+      {0, SDL_HAT_CENTERED, {"joy up " + left, "joy up " + down}},
+      // A second hat is not the D-pad.
+      {1, SDL_HAT_UP, {}},
+  };
+  for (const auto& step : steps) {
+    window.calls.clear();
+    SDL_Event event = eventOfType(SDL_JOYHATMOTION);
+    event.jhat.hat = step.hat;
+    event.jhat.value = step.value;
+    app.takeFrameRequest();
+    send(event);
+    EXPECT_EQ(step.calls, window.calls) << "hat " << int(step.hat) << " value " << int(step.value);
+    EXPECT_TRUE(app.isFrameRequested());
+  }
+}
+
+TEST_F(AppEventDispatch, AStickCrossingTheDeadZoneAsksForAFrameAndAStickAtRestDoesNot) {
+  const struct {
+    int x, y;
+    bool frame;
+  } steps[] = {
+      {0, 0, false}, {20000, 0, true}, {25000, 0, false}, {0, 0, true}, {0, 3000, false}, {0, -20000, true},
+  };
+  for (const auto& step : steps) {
+    app.takeFrameRequest();
+    app.axes = {{step.x, step.y}};
+    app.handleEvents();
+    EXPECT_EQ(step.frame, app.isFrameRequested()) << "at (" << step.x << ", " << step.y << ")";
+  }
+}
+
+TEST_F(AppEventDispatch, APadPluggedInLaterIsFoundWithinASecondAndNoOneLooksWhileOneIsOpen) {
+  app.clock = 5000;
+  app.rescanJoystickIfDue(5000);
+  EXPECT_TRUE(app.pad_scans.empty()) << "the start has just looked";
+  for (unsigned int now = 5100; now < 8000; now += 100) {
+    app.clock = now;
+    if (now == 6500) app.pad_plugged = true;
+    app.rescanJoystickIfDue(now);
+  }
+  EXPECT_EQ(app.pad_scans, (std::vector<unsigned int>{6000, 7000})) << "once a second until one is there";
+  EXPECT_TRUE(app.pad_open);
+  app.pad_plugged = false;
+  app.rescanJoystickIfDue(20000);
+  EXPECT_EQ(app.pad_scans.size(), 2u);
+}
+
+TEST_F(AppEventDispatch, WhileThingsMoveTheLookForAPadWaitsForAQuietPassOrFiveSeconds) {
+  app.rescanJoystickIfDue(1000);
+  const struct {
+    unsigned int now;
+    bool quiet;
+    bool looks;
+  } steps[] = {
+      {2500, false, false}, {4000, false, false}, {4500, true, true},  {5000, true, false},
+      {6000, false, false}, {9400, false, false}, {9500, false, true}, {10600, true, true},
+  };
+  for (const auto& step : steps) {
+    const size_t before = app.pad_scans.size();
+    app.clock = step.now;
+    app.rescanJoystickIfDue(step.now, step.quiet);
+    EXPECT_EQ(step.looks, app.pad_scans.size() > before) << "at " << step.now;
+  }
+}
+
 }  // namespace

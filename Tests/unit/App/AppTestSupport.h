@@ -23,26 +23,51 @@ class ScriptedApp : public AppBase {
   std::deque<std::pair<int, int>> axes;
   std::vector<unsigned int> advanced;
   int sleeps = 0;
-  unsigned int fixed_period = 0;
+  std::vector<unsigned int> slept;
+  // Each frame: the step it advanced and whether a frame had been asked for.
+  std::vector<std::pair<unsigned int, bool>> frames;
+  unsigned int change_due = 0;
+  // A queued event arrives during the sleep with this index (-1: none).
+  int event_at_sleep = -1;
+  // With no scripted ticks: the clock, moved by the sleeps, and its end.
+  unsigned int clock = 1000;
+  unsigned int stop_at = 0;
+  bool quit_posted = false;
   int throw_on_frame = -1;
   bool quit_in_frame = false;
+  // A simulated pad: whether one is plugged in, open, and each look for one
+  // at that tick count.
+  bool pad_plugged = false;
+  bool pad_open = false;
+  std::vector<unsigned int> pad_scans;
 
   void setActive(bool active) { _application_active = active; }
   void setWindow(GphWindow* window) { _application_window = window; }
+  void setVisible(bool visible) { _application_visible = visible; }
+  unsigned int millisecondsUntilChange() const override { return change_due; }
+  // The sizes the window was asked to take.
+  std::vector<std::pair<int, int>> resized;
+  void windowResized(int width, int height) override { resized.emplace_back(width, height); }
 
   void processEventLoop(unsigned int milliseconds) override {
     advanced.push_back(milliseconds);
+    frames.emplace_back(milliseconds, takeFrameRequest());
     if (static_cast<int>(advanced.size()) == throw_on_frame) throw std::runtime_error("frame failed");
     if (quit_in_frame) postQuitMessage();
-  }
-  bool fixedFrameRateRequired(unsigned int& period) const override {
-    if (fixed_period == 0) return false;
-    period = fixed_period;
-    return true;
   }
 
  protected:
   unsigned int getTicks() const override {
+    if (ticks.empty()) {
+      // A clock that moves only by the sleeps; a quit once it reaches the end.
+      if (clock >= stop_at && !quit_posted) {
+        SDL_Event quit;
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        const_cast<ScriptedApp*>(this)->quit_posted = true;
+      }
+      return clock;
+    }
     auto& queue = const_cast<std::deque<unsigned int>&>(ticks);
     const unsigned int now = queue.front();
     if (queue.size() == 1) {
@@ -54,7 +79,22 @@ class ScriptedApp : public AppBase {
     }
     return now;
   }
-  void delay(unsigned int) override { ++sleeps; }
+  void delay(unsigned int milliseconds) override {
+    if (sleeps == event_at_sleep) {
+      SDL_Event wake;
+      wake.type = SDL_USEREVENT;
+      SDL_PushEvent(&wake);
+    }
+    ++sleeps;
+    slept.push_back(milliseconds);
+    clock += milliseconds;
+  }
+  bool hasJoystick() const override { return pad_open; }
+  bool openJoystick() override {
+    pad_scans.push_back(clock);
+    pad_open = pad_plugged;
+    return pad_open;
+  }
   bool readJoystickAxes(int& x, int& y) override {
     if (axes.empty()) return false;
     x = axes.front().first;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AssetSteps.h"
+#include "FontSheetTable.h"
 #include "Palette.h"
 #include "PictureFiles.h"
 #include "TestEnv.h"
@@ -126,11 +127,48 @@ TEST_F(FontSheet, EveryGlyphHasInkAndKeepsClearOfItsCellEdges) {
   }
 }
 
+// Latin-1 glyphs stand in the room the fixed cells leave; the fonts draw
+// every glyph's advance only, so the ink keeps clear of the advance's edges
+// and of everything the fixed cells and blanks need.
+TEST_F(FontSheet, EveryGlyphsInkKeepsClearOfItsAdvancesEdges) {
+  std::vector<char> taken(1024 * 128, 0);
+  const auto claim = [&](int x0, int y0, int x1, int y1) {
+    int overlap = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) overlap += taken[y * 1024 + x]++ > 0;
+    return overlap;
+  };
+  for (const GlyphCell& cell : FONT_CELLS) claim(cell.left, cell.top, cell.left + cell.width, cell.top + 40);
+  claim(747, 48, 760, 88);
+  claim(747, 88, 760, 98);
+  int latin1 = 0;
+  for (const auto& glyph : font_table::GLYPHS) {
+    const int left = font_table::advanceLeft(glyph), right = left + glyph.advance - 1;
+    const int bottom = glyph.top + 40, code = glyph.character;
+    if (code >= 0xA0) {
+      ++latin1;
+      EXPECT_GE(glyph.left, 0);
+      EXPECT_LE(glyph.left + glyph.width, 1024) << code;
+      EXPECT_EQ(claim(glyph.left, glyph.top, glyph.left + glyph.width, bottom), 0)
+          << code << " overlaps a cell";
+    }
+    EXPECT_GT(inkIn(left, glyph.top, right + 1, bottom), 0) << code << " is missing";
+    EXPECT_EQ(inkIn(left, glyph.top, left + 1, bottom), 0) << code << " left edge";
+    EXPECT_EQ(inkIn(right, glyph.top, right + 1, bottom), 0) << code << " right edge";
+  }
+  // Every letter from A with grave to y with diaeresis.
+  EXPECT_EQ(latin1, 64);
+}
+
 TEST_F(FontSheet, NoInkOutsideTheCells) {
   std::vector<char> covered(1024 * 128, 0);
   for (const GlyphCell& cell : FONT_CELLS)
     for (int y = cell.top; y < cell.top + 40; ++y)
       for (int x = cell.left; x < cell.left + cell.width; ++x) covered[y * 1024 + x] = 1;
+  for (const auto& glyph : font_table::GLYPHS)
+    for (int y = glyph.top; y < glyph.top + 40; ++y)
+      for (int x = font_table::advanceLeft(glyph); x < font_table::advanceLeft(glyph) + glyph.advance; ++x)
+        covered[y * 1024 + x] = 1;
   int stray = 0;
   for (int y = 0; y < 128; ++y)
     for (int x = 0; x < 1024; ++x) stray += !covered[y * 1024 + x] && ink(x, y);
@@ -303,7 +341,10 @@ TEST(PictureLayout, CutOutPicturesKeepOutsideTheirCellsClear) {
     const char* why;
   };
   const Clear clear[] = {
-      {"hint.png", 0, 0, 32, 14, "the pointer cell is the bottom 18 rows"},
+      {"hint.png", 0, 0, 64, 30, "the pointer cell is the bottom 34 rows"},
+      {"hint.png", 48, 0, 64, 64, "the pointer cell is 48 columns wide"},
+      {"droptargets.png", 360, 0, 512, 256, "the four frames end at column 360"},
+      {"droptargets.png", 0, 204, 512, 256, "the doll frames end at row 204"},
       {"shoppingbag.png", 0, 0, 128, 11, "the bag cell starts at row 11"},
       {"shoppingbag_front.png", 0, 0, 128, 11, "the bag cell starts at row 11"},
       {"shoppingbag.png", 0, 117, 128, 128, "the outline stays within rows 11-116"},

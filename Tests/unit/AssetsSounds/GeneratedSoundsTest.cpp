@@ -246,6 +246,25 @@ TEST_F(GeneratedSoundsTest, CuesStartAtOnceAndEndWithoutAClick) {
   }
 }
 
+TEST_F(GeneratedSoundsTest, VoiceLinesOpenWithASoftBreathAndTheWordsFollowAtOnce) {
+  for (const InventoryEntry& e : INVENTORY) {
+    if (e.kind != VOICE) continue;
+    SCOPED_TRACE(e.path);
+    const Decoded& d = sound(e);
+    ASSERT_TRUE(d.ok);
+    const std::size_t ms = d.rate / 1000;
+    // Speech is what rises within 25 dB of the line's peak; the breath stays under that.
+    const double speech = toDb(d.peak()) - 25.0;
+    std::size_t first_word = 0;
+    while (first_word < d.frames() && toDb(std::fabs(d.at(first_word))) < speech) ++first_word;
+    // A consonant at the very first sample is half lost on the listener; a long lead-in delays
+    // the cue.
+    EXPECT_GE(first_word, 40 * ms);
+    EXPECT_LE(first_word, 100 * ms);
+    EXPECT_LT(toDb(d.peak(0, 40 * ms)), speech - 3.0) << "the breath is as loud as a word";
+  }
+}
+
 TEST_F(GeneratedSoundsTest, BonusNotesSoundAtTheirNamedPitchAndRiseByASemitone) {
   double previous = 0;
   for (const InventoryEntry& e : INVENTORY) {

@@ -395,6 +395,75 @@ TEST(HostilePcxData, PictureCutShortInItsPixelDataIsRefused) {
   }
 }
 
+// A BMP whose header declares more pixels than the file holds would be
+// decoded from whatever the decoder's buffers held (and a few hundred bytes
+// may declare 8192 x 8192, which takes seconds): it is refused like a file
+// cut short.
+void setDword(Bytes& bytes, size_t offset, uint32_t value) {
+  Bytes field;
+  putDword(field, value);
+  bytes.replace(offset, 4, field);
+}
+
+TEST(HostileBmpData, PixelsTheFileCannotHoldAreRefused) {
+  gph_record_test::logToFile();
+  const std::string path = test_env::makeTempDirectory("bmpdata") + "/declared.bmp";
+  const Bytes plain = savedPicture(FIF_BMP, 24, BMP_DEFAULT);
+  const Bytes coded = rleBmpPicture();
+  ASSERT_FALSE(plain.empty());
+  const int32_t top_down = -WIDTH;
+  struct bmp_case_type {
+    const char* what;
+    Bytes bytes;
+    unsigned int length;  // 0: refused
+  };
+  const bmp_case_type cases[] = {
+      {"whole plain rows", plain, LENGTH},
+      {"plain rows, top-down",
+       [&] {
+         Bytes b = plain;
+         setDword(b, 22, uint32_t(top_down));
+         return b;
+       }(),
+       LENGTH},
+      {"plain rows with bytes behind them", plain + Bytes(64, '\x11'), LENGTH},
+      {"last row one byte short", plain.substr(0, plain.size() - 1), 0},
+      {"only the header", plain.substr(0, 54), 0},
+      {"8192 x 3104 declared in the file's size",
+       [&] {
+         Bytes b = plain;
+         setDword(b, 18, 8192);
+         setDword(b, 22, 3104);
+         return b;
+       }(),
+       0},
+      {"pixel data said to start behind the end",
+       [&] {
+         Bytes b = plain;
+         setDword(b, 10, uint32_t(plain.size()));
+         return b;
+       }(),
+       0},
+      {"whole run-length coded rows", coded, LENGTH},
+      {"run-length coded, 8192 x 8192 declared",
+       [&] {
+         Bytes b = coded;
+         setDword(b, 18, 8192);
+         setDword(b, 22, 8192);
+         return b;
+       }(),
+       0},
+  };
+  for (const bmp_case_type& c : cases) {
+    ASSERT_TRUE(test_env::writeFile(path, c.bytes));
+    GphImage* image = GphImage::instance(path, false);
+    ASSERT_NE(image, nullptr) << c.what;
+    EXPECT_EQ(image->getLength(), c.length) << c.what;
+    EXPECT_EQ(image->hasPixels(), c.length != 0) << c.what;
+    GphImage::release(image);
+  }
+}
+
 // Names that are not plain files: a folder, or a pipe nobody writes to, which
 // would block the loader forever if it were opened.
 TEST(HostilePictureName, FoldersAndPipesAreRefusedWithoutOpeningThem) {

@@ -83,6 +83,9 @@ TEST(AtomicFileTest, ReadingGivesTheWholeFileOrRefusesWhatIsNotAPlainFile) {
   ASSERT_TRUE(test_env::writeFile(big, std::string(5000, 'x')));
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   ASSERT_TRUE(std::filesystem::create_directory(sub));
+  // A file that is there but gives an I/O error (for root too).
+  const std::string failing = folder + "/failing.dat";
+  ASSERT_EQ(::symlink("/proc/self/mem", failing.c_str()), 0);
   struct read_case_type {
     const char* what;
     std::string path;
@@ -95,6 +98,9 @@ TEST(AtomicFileTest, ReadingGivesTheWholeFileOrRefusesWhatIsNotAPlainFile) {
       {"bigger than the limit", big, -2, ""},
       {"a pipe nobody writes to", pipe, -2, ""},
       {"a folder", sub, -2, ""},
+      // There but unreadable is not missing: callers must not treat it as a first start.
+      {"an I/O error", failing, AtomicFile::READ_FAILED, ""},
+      {"a missing folder on the way", plain + "/inside.dat", AtomicFile::READ_MISSING, ""},
   };
   for (const read_case_type& c : cases) {
     SCOPED_TRACE(c.what);
@@ -118,6 +124,45 @@ TEST(AtomicFileTest, AMissingFolderIsAFailure) {
   const std::string folder = test_env::makeTempDirectory("atomic");
   EXPECT_EQ(AtomicFile::write(folder + "/no/such/folder/file.dat", "x"), -1);
   EXPECT_FALSE(std::filesystem::exists(folder + "/no"));
+}
+
+// What an interrupted write leaves behind carries mkstemp's six letters and
+// digits after the target's name; nothing else may be taken for one.
+TEST(AtomicFileTest, StaleTemporariesOfOurFilesAreRemovedAndNothingElse) {
+  const std::string folder = test_env::makeTempDirectory("atomic");
+  struct entry_case_type {
+    const char* name;
+    bool removed;
+  };
+  const entry_case_type cases[] = {
+      {"profiles.dat.tmp-Ab3xQ9", true},
+      {"highscores.dat.tmp-000000", true},
+      {"save12.dat.tmp-zzzzzz", true},
+      {"profiles.dat", false},
+      {"profiles.dat.tmp-Ab3xQ", false},    // five characters
+      {"profiles.dat.tmp-Ab3xQ9Z", false},  // seven
+      {"profiles.dat.tmp-Ab3x.9", false},   // not a letter or digit
+      {"notes.txt.tmp-Ab3xQ9", false},      // not one of our files
+      {".tmp-Ab3xQ9", false},
+  };
+  for (const entry_case_type& c : cases) ASSERT_TRUE(test_env::writeFile(folder + "/" + c.name, "x"));
+  // Only plain files: a folder or a link of that name is not something write() made.
+  ASSERT_TRUE(std::filesystem::create_directory(folder + "/game.dat.tmp-Folder"));
+  const std::string outside = test_env::makeTempDirectory("outside") + "/keep.dat";
+  ASSERT_TRUE(test_env::writeFile(outside, "keep"));
+  ASSERT_EQ(::symlink(outside.c_str(), (folder + "/game.dat.tmp-Linked").c_str()), 0);
+
+  const auto ours = [](const std::string& target) {
+    return target == "profiles.dat" || target == "highscores.dat" || target == "save12.dat" ||
+           target == "game.dat";
+  };
+  EXPECT_EQ(AtomicFile::removeStaleTemporaries(folder, ours), 3);
+  for (const entry_case_type& c : cases)
+    EXPECT_EQ(std::filesystem::exists(folder + "/" + c.name), !c.removed) << c.name;
+  EXPECT_TRUE(std::filesystem::is_directory(folder + "/game.dat.tmp-Folder"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder + "/game.dat.tmp-Linked"));
+  EXPECT_EQ(test_env::readFile(outside), "keep");
+  EXPECT_EQ(AtomicFile::removeStaleTemporaries(folder + "/missing", ours), 0);
 }
 
 }  // namespace

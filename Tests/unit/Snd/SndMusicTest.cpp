@@ -92,7 +92,10 @@ TEST_F(SndMusicTest, FadingMusicStillPlaysAndFreeingItDoesNotWaitForTheFade) {
 TEST_F(SndMusicTest, UnloadableMusicStaysSilent) {
   test_env::writeFile(sound_test::audioPath("garbage.ogg"), std::string(2048, 'g'));
   std::filesystem::create_directories(sound_test::audioPath("folder.ogg"));
-  for (const char* name : {"missing.ogg", "garbage.ogg", "folder.ogg"}) {
+  // The mixer picks its reader by the name and would stream this WAV file;
+  // only Ogg files are ours, whatever they are called.
+  test_env::writeFile(sound_test::audioPath("wave.wav"), sound_test::waveFile(44100));
+  for (const char* name : {"missing.ogg", "garbage.ogg", "folder.ogg", "wave.wav"}) {
     SndMusic track(name);
     EXPECT_EQ(track.read(), -1) << name;
     EXPECT_EQ(track.getMusic(), nullptr) << name;

@@ -28,6 +28,12 @@ TEST_F(SndSoundTest, UnloadableFilesAreRefusedWithLogLinesAndNoCatalog) {
       {"a folder", [](const std::string& path) { mkdir(path.c_str(), 0700); }},
       // Opening a pipe would wait for a writer for ever.
       {"a pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
+      // The mixer would decode these; only Ogg files are ours.
+      {"a WAV file", [](const std::string& path) { test_env::writeFile(path, sound_test::waveFile()); }},
+      {"a WAV header claiming gigabytes",
+       [](const std::string& path) { test_env::writeFile(path, sound_test::waveHeader(0xFFFFFFF0u)); }},
+      {"Ogg magic further in",
+       [](const std::string& path) { test_env::writeFile(path, "ID3" + sound_test::tone(0.2)); }},
       {"absurdly large",
        [](const std::string& path) {
          std::ofstream(path) << "OggS";

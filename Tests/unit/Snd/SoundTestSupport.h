@@ -90,6 +90,38 @@ inline const std::string& tone(double seconds, int frequency = 440) {
   return cache[{seconds, frequency}] = bytes;
 }
 
+// The 44-byte header of a PCM WAV file (16-bit stereo at the mixer's rate)
+// that announces data_size bytes of samples.
+inline std::string waveHeader(unsigned int data_size) {
+  auto little = [](std::string& out, unsigned int value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  };
+  std::string out = "RIFF";
+  little(out, 36 + data_size, 4);
+  out += "WAVEfmt ";
+  little(out, 16, 4);
+  little(out, 1, 2);  // PCM
+  little(out, 2, 2);
+  little(out, 44100, 4);
+  little(out, 44100 * 4, 4);
+  little(out, 4, 2);
+  little(out, 16, 2);
+  out += "data";
+  little(out, data_size, 4);
+  return out;
+}
+
+// A playable WAV file of a quiet square wave: a sound the mixer would take,
+// but not one of ours.
+inline std::string waveFile(int frames = 4410) {
+  std::string out = waveHeader(static_cast<unsigned int>(frames) * 4);
+  for (int frame = 0; frame < frames; ++frame) {
+    const char high = (frame / 50) % 2 == 0 ? 0x08 : static_cast<char>(0xF8);
+    out += std::string{0, high, 0, high};
+  }
+  return out;
+}
+
 // A fresh resource folder with "Audio/" and "Audio/Voices/", made the game's
 // resource path.
 inline std::string useFreshResourceFolder() {
