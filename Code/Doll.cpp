@@ -237,6 +237,13 @@ void Doll::render() {
   }
 }
 
+void Doll::describeLook(std::vector<double>& look) const {
+  for (int kind : DRAWING_ORDER) {
+    look.push_back(_slots[kind] != nullptr ? 1.0 : 0.0);
+    if (_slots[kind] != nullptr) _slots[kind]->describeLook(look);
+  }
+}
+
 double Doll::getLeft() const { return _left; }
 double Doll::getTop() const { return _top; }
 double Doll::getRight() const { return _right; }

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <list>
+#include <vector>
 
 #include "TrendoraTypes.h"
 
@@ -57,6 +58,8 @@ class Doll {
   void applyBonusMultiplier(int multiplier);
   void clear(bool delete_pieces);
   void render();
+  // What render() draws, as numbers (see Sprite::describeLook).
+  void describeLook(std::vector<double>& look) const;
 
   double getLeft() const;
   double getTop() const;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AtomicFile.h"
+#include "GphLayerCache.h"
 #include "BagFlightPath.h"
 #include "BonusTag.h"
 #include "BurstEffect.h"
@@ -151,6 +152,7 @@ GameWindow::GameWindow(TrendoraApplication& application)
       _moved_away(false),
       _drop_refused(false),
       _target_mark(nullptr),
+      _board_layer(nullptr),
       _selection(SysAllocation::create<PlaySelection>()),
       _last_mouse_x(-1.0),
       _last_mouse_y(-1.0) {
@@ -179,6 +181,7 @@ GameWindow::~GameWindow() {
   delete _game_over_icon;
   delete _hint;
   delete _target_mark;
+  delete _board_layer;
   delete _selection;
   delete _saved_state;
   delete _wardrobe;
@@ -245,6 +248,7 @@ int GameWindow::initialize() {
 
   _tooltips = SysAllocation::create<TooltipManager>();
   _target_mark = SysAllocation::create<DropTargetMark>(_application);
+  _board_layer = SysAllocation::create<GphLayerCache>();
   _cash_register_sound = SndSoundEffect::instance("cash_register.ogg");
   return 0;
 }
@@ -624,14 +628,22 @@ void GameWindow::showSelectionTooltip() {
 void GameWindow::render() {
   // Undo looks available only while there is a move to take back.
   _undo_button->setEnabled(_saved_state != nullptr);
-  UiWindow::render();
+  // The board under everything that moves changes only with a move: it is
+  // drawn once, and shown from its copy while it stays the same.
+  const std::vector<double> board = describeBoard();
+  if (!_board_layer->drawIfCurrent(board)) {
+    renderOwnPicture();
+    _bag_back->render();
+    for (Shelf* shelf : _shelves) {
+      if (!_dragging || shelf->getItem() != _dragged_item) shelf->renderContents();
+    }
+    for (Doll* doll : _dolls) doll->render();
+    _board_layer->capture(board);
+  }
+  // The buttons lie beside the board, so they may come after it.
+  renderChildren();
   char text[16];
 
-  _bag_back->render();
-  for (Shelf* shelf : _shelves) {
-    if (!_dragging || shelf->getItem() != _dragged_item) shelf->renderContents();
-  }
-  for (Doll* doll : _dolls) doll->render();
   _target_mark->render();
   _selection->render();
   for (Item* item : _falling_items) item->render();
@@ -672,6 +684,22 @@ void GameWindow::render() {
   if (_remaining_outfits == 0) _level_up_icon->render();
   _tooltips->render();
   if (_game_over) _game_over_icon->render();
+}
+
+std::vector<double> GameWindow::describeBoard() const {
+  std::vector<double> look;
+  look.push_back(isVisible() ? 1.0 : 0.0);
+  describeLook(look);
+  _bag_back->describeLook(look);
+  for (const Shelf* shelf : _shelves) {
+    if (_dragging && shelf->getItem() == _dragged_item) {
+      look.push_back(-1.0);
+    } else {
+      shelf->describeContents(look);
+    }
+  }
+  for (const Doll* doll : _dolls) doll->describeLook(look);
+  return look;
 }
 
 // ---------------------------------------------------------------------------

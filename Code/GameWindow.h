@@ -3,6 +3,7 @@
 
 #include <list>
 #include <string>
+#include <vector>
 
 #include "PlaySelection.h"
 #include "SavedGameFile.h"
@@ -18,6 +19,7 @@ class DropTargetMark;
 class GameFont;
 class GameState;
 class GphAnimatedTexture;
+class GphLayerCache;
 class GphRect;
 class Hint;
 class Item;
@@ -153,6 +155,7 @@ class GameWindow : public UiWindow {
   const std::list<Item*>& getFallingItems() const { return _falling_items; }
   const GameState* getSavedState() const { return _saved_state; }
   const Hint* getHint() const { return _hint; }
+  GphLayerCache* getBoardLayer() const { return _board_layer; }
   UiTextBox* getScoreBox() const { return _score_box; }
   UiTextBox* getLevelBox() const { return _level_box; }
   UiTextBox* getOutfitsTensBox() const { return _outfits_tens_box; }
@@ -192,6 +195,9 @@ class GameWindow : public UiWindow {
   bool isOverControl(double x, double y) const;
 
  private:
+  // Everything the board copy shows, as numbers: the background, the bag's
+  // back, every shelf's item and every doll's pieces.
+  std::vector<double> describeBoard() const;
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 
@@ -283,6 +289,8 @@ class GameWindow : public UiWindow {
   // Set by every failed end of a drop.
   bool _drop_refused;
   DropTargetMark* _target_mark;
+  // The copy of the board under everything that moves (see render()).
+  GphLayerCache* _board_layer;
   PlaySelection* _selection;
   // Where the last mouse motion was: the selection hides only when it changes.
   double _last_mouse_x, _last_mouse_y;

@@ -63,6 +63,11 @@ void Shelf::renderContents() {
   if (_item != nullptr) _item->render();
 }
 
+void Shelf::describeContents(std::vector<double>& look) const {
+  look.push_back(_item != nullptr ? 1.0 : 0.0);
+  if (_item != nullptr) _item->describeLook(look);
+}
+
 int Shelf::write(std::ofstream& out) const {
   out.put(_item != nullptr ? ITEM_PRESENT : 0);
   if (_item != nullptr) _item->save(out);

@@ -2,6 +2,7 @@
 #define SHELF_H
 
 #include <fstream>
+#include <vector>
 
 class Item;
 
@@ -28,6 +29,8 @@ class Shelf {
   double getLeft() const { return _x; }
   double getTop() const { return _y; }
   void renderContents();
+  // What renderContents() draws, as numbers (see Sprite::describeLook).
+  void describeContents(std::vector<double>& look) const;
 
   // Shelf record: a presence byte and the item record. Both return 0; read
   // returns -1 when the record ends early and leaves the shelf empty.

@@ -104,6 +104,25 @@ void GphRect::recomputeNormal() {
 
 bool GphRect::isVisible() const { return isBoxVisible(_half_length, _half_width); }
 
+void GphRect::describeLook(std::vector<double>& look) const {
+  double cx = 0.0, cy = 0.0, cz = 0.0;
+  if (_camera) _camera->getLocation().getCoord(cx, cy, cz);
+  look.insert(look.end(),
+              {isVisible() ? 1.0 : 0.0, _location->getX() - cx, _location->getY() - cy, _location->getZ() - cz,
+               _orientation_angle, _orientation_x, _orientation_y, _orientation_z, _rotation_angle,
+               _rotational_axis_x, _rotational_axis_y, _rotational_axis_z, _length, _width, _alpha,
+               _reverse_triangle_direction ? 1.0 : 0.0});
+  for (const float* colour : {_upper_left_color, _upper_right_color, _lower_left_color, _lower_right_color})
+    look.insert(look.end(), colour, colour + 3);
+  const GphTexture* frame = _animation ? _animation->getCurrentFrame() : nullptr;
+  if (frame == nullptr) {
+    look.push_back(_animation ? -1.0 : 0.0);
+    return;
+  }
+  look.insert(look.end(), {double(frame->getTextureId()), double(frame->getTexturingMode()), frame->getLeft(),
+                           frame->getRight(), frame->getTop(), frame->getBottom()});
+}
+
 int GphRect::render() {
   const GphWindow* window = GphWindow::instance();
   if (!window || !isVisible()) return 0;

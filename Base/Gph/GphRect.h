@@ -1,6 +1,8 @@
 #ifndef GPH_RECT_H
 #define GPH_RECT_H
 
+#include <vector>
+
 #include "GphObject.h"
 
 // An axis-aligned rectangle centred on its location, length across and
@@ -17,6 +19,10 @@ class GphRect : public GphObject {
 
   bool isVisible() const override;
   int render() override;
+  // Appends numbers that differ whenever render() would draw something else:
+  // whether it shows, place, turns, size, alpha, corner colours, the texture
+  // and its cell.
+  void describeLook(std::vector<double>& look) const;
   // Tagged record "<RECT>"; read is called after the opening tag.
   int read(std::ifstream& in) override;
   int write(std::ofstream& out) override;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "GphImage.h"
+#include "GphLayerCache.h"
 #include "GphUtils.h"
 #include "GphWindow.h"
 #include "ShpRecordIo.h"
@@ -221,6 +222,7 @@ GphTexture& GphTexture::operator=(const GphTexture& other) {
 
 void GphTexture::releaseTextures() {
   if (!usingOpenGL()) return;
+  GphLayerCache::releaseAll();
   std::set<const GphImage*> released;
   for (const GphTexture* texture : _texture_list) {
     if (texture->_texture_id != 0 && texture->_image && released.insert(texture->_image).second) {

@@ -74,6 +74,9 @@ class GphTexture {
   static const std::list<GphTexture*>& getTextureList() { return _texture_list; }
   // The name the binding cache believes bound (0: none).
   static unsigned int getLastTextureUsed() { return _last_texture_used; }
+  // After binding or setting up a texture behind the cache's back: the next
+  // texture used binds and sets itself up again.
+  static void resetBindingCache();
 
  private:
   void setDefaults();
@@ -88,7 +91,6 @@ class GphTexture {
   void uploadImage() const;
   static void deleteTextureObject(unsigned int id);
   static bool usingOpenGL();
-  static void resetBindingCache();
 
   float _left = 0.0f;
   float _right = 1.0f;

@@ -196,6 +196,11 @@ void Sprite::render() {
   if (_graphic != nullptr) _graphic->render();
 }
 
+void Sprite::describeLook(std::vector<double>& look) const {
+  look.push_back(_graphic != nullptr ? 1.0 : 0.0);
+  if (_graphic != nullptr) _graphic->describeLook(look);
+}
+
 bool Sprite::isVisible() const { return _graphic != nullptr && _graphic->isVisible(); }
 
 int Sprite::load(std::ifstream& in) {

@@ -2,6 +2,7 @@
 #define SPRITE_H
 
 #include <fstream>
+#include <vector>
 
 class GphAnimatedTexture;
 class GphRect;
@@ -89,6 +90,9 @@ class Sprite {
   GphAnimatedTexture* getAnimation() const;
 
   virtual void render();
+  // Appends numbers that differ whenever render() would draw something else
+  // (see GphRect::describeLook); one number without a graphic.
+  void describeLook(std::vector<double>& look) const;
   // The graphic's own visibility test; false without a graphic.
   virtual bool isVisible() const;
   // The sprite record: load() expects "<SPRITE>" to be read already. Both 0.

@@ -130,8 +130,16 @@ void UiControl::refresh(unsigned int milliseconds) {
 }
 
 void UiControl::render() {
+  renderOwnPicture();
+  renderChildren();
+}
+
+void UiControl::renderOwnPicture() {
+  if (_visible) Sprite::render();
+}
+
+void UiControl::renderChildren() {
   if (!_visible) return;
-  Sprite::render();
   for (UiControl* child : _children) child->render();
 }
 

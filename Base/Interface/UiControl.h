@@ -116,6 +116,9 @@ class UiControl : public Sprite {
   void updateHighlight(bool pointerInside);
   // Draws one of the control's pictures, faded while the control is disabled.
   void renderIcon(UiIcon* icon) const;
+  // render() in two halves: the control's own picture, then its children.
+  void renderOwnPicture();
+  void renderChildren();
 
   std::list<UiControl*> _children;
   AppBase& _application;

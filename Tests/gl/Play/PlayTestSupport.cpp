@@ -1,5 +1,7 @@
 #include "PlayTestSupport.h"
 
+#include <GL/gl.h>
+
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -188,6 +190,18 @@ double PlayTest::bandY(const Doll* d, int region) {
 double PlayTest::shelfX(int number) {
   static const double LEFT[6] = {289, 373, 457, 541, 625, 709};
   return LEFT[number - 1] + 40.0;
+}
+
+std::vector<unsigned char> drawFrame(GameWindow* window) {
+  GphWindow* screen = GphWindow::instance();
+  screen->clearScreen();
+  window->render();
+  glFinish();
+  std::vector<unsigned char> pixels(800 * 600 * 3);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+  screen->flip();
+  return pixels;
 }
 
 std::vector<std::string> PlayTest::displays() {

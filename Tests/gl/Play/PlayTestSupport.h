@@ -24,6 +24,10 @@ std::string logText();
 // Log lines written since the mark.
 std::string logSince(size_t mark);
 
+// Draws one frame of the screen on a cleared 800 x 600 window and returns its
+// pixels (RGB, bottom row first), read before the buffers are swapped.
+std::vector<unsigned char> drawFrame(GameWindow* window);
+
 // The values a Score handed to the application carried.
 struct ReportedScore {
   std::string name;

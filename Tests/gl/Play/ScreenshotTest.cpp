@@ -1,15 +1,12 @@
 #include <FreeImage.h>
-#include <GL/gl.h>
-
-#include <set>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Bleach.h"
 #include "GiftBox.h"
-#include "GphWindow.h"
 #include "PlayTestSupport.h"
 
 namespace play_test {
@@ -29,14 +26,7 @@ TEST_F(PlayTest, BoardInPlayIsDrawnWithItsPictures) {
   // The right-click list on doll 1.
   rightPress(dollCentreX(doll(1)), dollCentreY(doll(1)));
 
-  GphWindow* screen = GphWindow::instance();
-  screen->clearScreen();
-  window->render();
-  glFinish();
-  std::vector<unsigned char> pixels(800 * 600 * 3);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-  screen->flip();
+  const std::vector<unsigned char> pixels = drawFrame(window);
 
   std::set<int> distinct;
   for (size_t i = 0; i + 2 < pixels.size(); i += 3 * 97) {
@@ -62,14 +52,7 @@ TEST_F(PlayTest, BoardInPlayIsDrawnWithItsPictures) {
 
 // Draws a frame and keeps it as "play-<label>.png"; the pixels, bottom row first.
 std::vector<unsigned char> drawAndKeep(GameWindow* window, const std::string& label) {
-  GphWindow* screen = GphWindow::instance();
-  screen->clearScreen();
-  window->render();
-  glFinish();
-  std::vector<unsigned char> pixels(800 * 600 * 3);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, 800, 600, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-  screen->flip();
+  const std::vector<unsigned char> pixels = drawFrame(window);
   FIBITMAP* bitmap = FreeImage_Allocate(800, 600, 24);
   if (bitmap == nullptr) return pixels;
   for (int y = 0; y < 600; ++y) {
