@@ -1,5 +1,6 @@
 #include "ConfirmationWindow.h"
 
+#include "KeyFocus.h"
 #include "ScreenBoxTable.h"
 #include "ScreenBuilder.h"
 #include "SysAllocation.h"
@@ -50,9 +51,13 @@ ConfirmationWindow::ConfirmationWindow(TrendoraApplication& application)
     _action_buttons[i] = createButton(application, FIRST_ACTION_BUTTON_ID + i, i + 1, CONFIRM_ACTION);
     addChild(_action_buttons[i]);
   }
+  // Only the action asked about is shown; the others are skipped.
+  _key_focus = SysAllocation::create<KeyFocus>(
+      std::vector<UiControl*>{_keep_button, _action_buttons[0], _action_buttons[1], _action_buttons[2]}, 0);
 }
 
 ConfirmationWindow::~ConfirmationWindow() {
+  delete _key_focus;
   ScreenBuilder::deleteChildren(*this);
   delete _font;
   ScreenBuilder::detachBackground(*this, _background_texture, _background);
@@ -78,6 +83,8 @@ void ConfirmationWindow::ask(const std::string& question, const std::string& det
     }
   }
   _keep_button->highlight(false);
+  // The keys start on the safe answer, shown at once.
+  _key_focus->focusOn(_keep_button);
   _behind = behind;
   _answer = std::move(answer);
   _application.setActiveWindow(this);
@@ -90,8 +97,7 @@ void ConfirmationWindow::finish(bool confirmed) {
   _answer = nullptr;
   UiWindow* behind = _behind;
   _behind = nullptr;
-  _keep_button->highlight(false);
-  getActionButton()->highlight(false);
+  _key_focus->clear();
   _application.setActiveWindow(behind);
   if (answer) answer(confirmed);
 }
@@ -101,7 +107,26 @@ void ConfirmationWindow::buttonClick(int id) {
   if (id == FIRST_ACTION_BUTTON_ID + _action) finish(true);
 }
 
-// The safe answer is the default: Return keeps as Escape does.
+// The safe answer is the default: Return keeps as Escape does unless the
+// player walked the focus over to the action.
 void ConfirmationWindow::keyPressed(char c) {
-  if (c == 27 || c == 13 || c == 10) finish(false);
+  if (c == 27) {
+    finish(false);
+  } else if (_key_focus->isShown()) {
+    _key_focus->pressKey(c);
+  } else if (c == 13 || c == 10) {
+    finish(false);
+  }
+}
+
+void ConfirmationWindow::extendedKeyPressed(std_extended_key_type key) {
+  _key_focus->extendedKeyPressed(key);
+}
+
+void ConfirmationWindow::extendedKeyReleased(std_extended_key_type key) {
+  _key_focus->extendedKeyReleased(key);
+}
+
+void ConfirmationWindow::joystickFunctionPressed(std_joystick_function_type function) {
+  KeyFocus::padPressed(*this, function);
 }

@@ -8,6 +8,7 @@
 
 class GphAnimatedTexture;
 class GphRect;
+class KeyFocus;
 class TrendoraApplication;
 class TrendoraFont;
 class UiButton;
@@ -39,6 +40,11 @@ class ConfirmationWindow : public UiWindow {
 
   void buttonClick(int id) override;
   void keyPressed(char c) override;
+  // Left, Right and Tab walk between the two answers; a pad as well.
+  void extendedKeyPressed(std_extended_key_type key) override;
+  void extendedKeyReleased(std_extended_key_type key) override;
+  void joystickFunctionPressed(std_joystick_function_type function) override;
+  const KeyFocus* getKeyFocus() const { return _key_focus; }
 
   UiButton* getKeepButton() const { return _keep_button; }
   // The button of the step being asked about.
@@ -60,6 +66,7 @@ class ConfirmationWindow : public UiWindow {
   action_type _action = CONFIRM_DELETE;
   UiWindow* _behind = nullptr;
   answer_type _answer;
+  KeyFocus* _key_focus = nullptr;
 };
 
 #endif

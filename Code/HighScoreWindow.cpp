@@ -8,6 +8,7 @@
 #include "ConfirmationWindow.h"
 #include "GphAnimatedTexture.h"
 #include "GphRect.h"
+#include "KeyFocus.h"
 #include "Score.h"
 #include "ScreenBoxTable.h"
 #include "ScreenBuilder.h"
@@ -144,6 +145,7 @@ HighScoreWindow::HighScoreWindow(TrendoraApplication& application)
   addChild(_checkmark);
   addChild(_return_button);
   addChild(_reset_button);
+  _key_focus = SysAllocation::create<KeyFocus>(std::vector<UiControl*>{_return_button, _reset_button}, 0);
   const screen_table::box_type* column_boxes = screen_table::HIGHSCORES_COLUMNS;
   for (int row = 0; row < ROWS; ++row)
     _name_boxes[row] =
@@ -168,6 +170,7 @@ HighScoreWindow::HighScoreWindow(TrendoraApplication& application)
 
 HighScoreWindow::~HighScoreWindow() {
   writeScores();
+  delete _key_focus;
   deleteScores();
   ScreenBuilder::deleteChildren(*this);
   delete _font;
@@ -304,9 +307,18 @@ void HighScoreWindow::writeScores() {
 }
 
 void HighScoreWindow::keyPressed(char c) {
-  if (c != 27) return;
+  if (_key_focus->pressKey(c) || c != 27) return;
+  _key_focus->clear();
   _checkmark->hide();
   _application.onHighScoreScreenClosed();
+}
+
+void HighScoreWindow::extendedKeyPressed(std_extended_key_type key) { _key_focus->extendedKeyPressed(key); }
+
+void HighScoreWindow::extendedKeyReleased(std_extended_key_type key) { _key_focus->extendedKeyReleased(key); }
+
+void HighScoreWindow::joystickFunctionPressed(std_joystick_function_type function) {
+  KeyFocus::padPressed(*this, function);
 }
 
 void HighScoreWindow::buttonClick(int id) {

@@ -9,6 +9,7 @@
 
 class GphAnimatedTexture;
 class GphRect;
+class KeyFocus;
 class Score;
 class TrendoraApplication;
 class TrendoraFont;
@@ -35,7 +36,12 @@ class HighScoreWindow : public UiWindow {
   void writeScores();
   bool isFileUnreadable() const { return _file_unreadable; }
 
+  // Escape goes back; Enter, Space, the arrows, Tab and a pad work the focus.
   void keyPressed(char c) override;
+  void extendedKeyPressed(std_extended_key_type key) override;
+  void extendedKeyReleased(std_extended_key_type key) override;
+  void joystickFunctionPressed(std_joystick_function_type function) override;
+  const KeyFocus* getKeyFocus() const { return _key_focus; }
   void buttonClick(int id) override;
 
   // The file's bytes for the first eight entries, with fresh filler.
@@ -68,6 +74,7 @@ class HighScoreWindow : public UiWindow {
   UiTextBox* _score_boxes[ROWS] = {};
   UiTextBox* _level_boxes[ROWS] = {};
   bool _file_unreadable = false;
+  KeyFocus* _key_focus = nullptr;
 };
 
 #endif

@@ -2,25 +2,48 @@
 
 #include <utility>
 
-#include "UiButton.h"
+#include "GphRect.h"
+#include "ShpCoord.h"
+#include "UiControl.h"
+#include "UiSlider.h"
+#include "UiTextBox.h"
+#include "UiWindow.h"
 
-KeyFocus::KeyFocus(std::vector<UiButton*> buttons, int first) : _buttons(std::move(buttons)), _index(first) {}
+namespace {
+// The frame is the game's pink, drawn just inside the control's box.
+const double FRAME_THICKNESS = 3.0;
+const float FRAME_RED = 0xe0 / 255.0f, FRAME_GREEN = 0x45 / 255.0f, FRAME_BLUE = 0x7b / 255.0f;
+const double FRAME_DEPTH = -10.0;
+}  // namespace
 
-bool KeyFocus::usable(int index) const {
-  const UiButton* button = _buttons[index];
-  return button != nullptr && button->isEnabled() && button->isVisible();
+KeyFocus::KeyFocus(std::vector<UiControl*> controls, int first)
+    : _controls(std::move(controls)), _index(first) {
+  if (_index < 0 || _index >= static_cast<int>(_controls.size())) _index = 0;
 }
 
-UiButton* KeyFocus::focused() const {
-  if (!_shown || _buttons.empty()) return nullptr;
-  return _buttons[_index];
+KeyFocus::~KeyFocus() {
+  for (GphRect* edge : _frame_edges) delete edge;
+}
+
+bool KeyFocus::usable(int index) const {
+  const UiControl* control = _controls[index];
+  return control != nullptr && control->isEnabled() && control->isVisible();
+}
+
+UiControl* KeyFocus::focused() const {
+  if (!_shown || _controls.empty()) return nullptr;
+  return _controls[_index];
+}
+
+bool KeyFocus::isFramed(const UiControl* control) {
+  return dynamic_cast<const UiTextBox*>(control) != nullptr;
 }
 
 void KeyFocus::step(int direction) {
-  const int count = static_cast<int>(_buttons.size());
+  const int count = static_cast<int>(_controls.size());
   if (count == 0) return;
   if (_shown) {
-    // Round the row, over what cannot be pressed; stays put when nothing else can.
+    // Round the row, over what cannot be worked; stays put when nothing else can.
     for (int tried = 1; tried <= count; ++tried) {
       const int next = ((_index + direction * tried) % count + count) % count;
       if (usable(next)) {
@@ -36,47 +59,88 @@ void KeyFocus::step(int direction) {
 }
 
 void KeyFocus::light() {
-  for (int i = 0; i < static_cast<int>(_buttons.size()); ++i) {
-    if (_buttons[i] != nullptr && i != _index) _buttons[i]->highlight(false);
+  for (int i = 0; i < static_cast<int>(_controls.size()); ++i) {
+    if (_controls[i] != nullptr && i != _index) _controls[i]->highlight(false);
   }
-  if (_buttons[_index] != nullptr && !_buttons[_index]->isHighlighted()) _buttons[_index]->highlight(true);
+  UiControl* control = _controls[_index];
+  if (control != nullptr && usable(_index) && !control->isHighlighted()) control->highlight(true);
 }
 
 int KeyFocus::activate() {
-  if (_buttons.empty()) return -1;
+  if (_controls.empty()) return -1;
   if (!_shown) {
     step(0);
     return -1;
   }
   if (!usable(_index)) return -1;
-  return _buttons[_index]->getControlId();
+  return _controls[_index]->getControlId();
+}
+
+bool KeyFocus::pressKey(char key) {
+  if (key != 13 && key != 10 && key != ' ') return false;
+  if (activate() < 0) return true;
+  // Worked as a Return while it is pointed at: the control's own sound and
+  // notification, exactly as a click gives.
+  UiControl* control = _controls[_index];
+  control->keyPressed(13);
+  // A screen that gave way to another starts afresh when it comes back.
+  const UiControl* screen = control->getParent();
+  if (screen != nullptr && screen != control->getApplication().getActiveWindow()) {
+    clear();
+    return true;
+  }
+  // The screen may have hidden or disabled it (a page turned, a row being
+  // named), or left its light off after the press.
+  if (_shown) {
+    if (!usable(_index)) step(1);
+    light();
+  }
+  return true;
+}
+
+void KeyFocus::focusOn(const UiControl* control) {
+  for (int i = 0; i < static_cast<int>(_controls.size()); ++i) {
+    if (_controls[i] == control && control != nullptr) {
+      _index = i;
+      _shown = true;
+      light();
+      return;
+    }
+  }
 }
 
 void KeyFocus::clear() {
   _shown = false;
-  for (UiButton* button : _buttons) {
-    if (button != nullptr) button->highlight(false);
+  for (UiControl* control : _controls) {
+    if (control != nullptr) control->highlight(false);
   }
 }
 
-void KeyFocus::extendedKeyPressed(std_extended_key_type key) {
+bool KeyFocus::extendedKeyPressed(std_extended_key_type key) {
+  UiSlider* slider = dynamic_cast<UiSlider*>(focused());
   switch (key) {
     case STD_KEY_SHIFT:
       _shift_down = true;
-      break;
+      return false;
     case STD_KEY_LEFT:
+    case STD_KEY_RIGHT:
+      if (slider != nullptr && slider->isEnabled() && slider->isVisible()) {
+        slider->stepValue(key == STD_KEY_RIGHT ? 1 : -1);
+      } else {
+        step(key == STD_KEY_RIGHT ? 1 : -1);
+      }
+      return true;
     case STD_KEY_UP:
       step(-1);
-      break;
-    case STD_KEY_RIGHT:
+      return true;
     case STD_KEY_DOWN:
       step(1);
-      break;
+      return true;
     case STD_KEY_TAB:
       step(_shift_down ? -1 : 1);
-      break;
+      return true;
     default:
-      break;
+      return false;
   }
 }
 
@@ -84,17 +148,21 @@ void KeyFocus::extendedKeyReleased(std_extended_key_type key) {
   if (key == STD_KEY_SHIFT) _shift_down = false;
 }
 
-bool KeyFocus::padAsKeys(std_joystick_function_type function, int& step, char& key) {
-  step = 0;
+bool KeyFocus::padAsKeys(std_joystick_function_type function, std_extended_key_type& arrow, char& key) {
+  arrow = STD_KEY_SHIFT;
   key = 0;
   switch (function) {
     case STD_JOYSTICK_LEFT:
-    case STD_JOYSTICK_UP:
-      step = -1;
+      arrow = STD_KEY_LEFT;
       return true;
     case STD_JOYSTICK_RIGHT:
+      arrow = STD_KEY_RIGHT;
+      return true;
+    case STD_JOYSTICK_UP:
+      arrow = STD_KEY_UP;
+      return true;
     case STD_JOYSTICK_DOWN:
-      step = 1;
+      arrow = STD_KEY_DOWN;
       return true;
     case STD_JOYSTICK_BUTTON_0:
       key = 13;
@@ -104,5 +172,47 @@ bool KeyFocus::padAsKeys(std_joystick_function_type function, int& step, char& k
       return true;
     default:
       return false;
+  }
+}
+
+void KeyFocus::padPressed(UiControl& screen, std_joystick_function_type function) {
+  std_extended_key_type arrow = STD_KEY_SHIFT;
+  char key = 0;
+  if (!padAsKeys(function, arrow, key)) return;
+  if (key == 0) {
+    screen.extendedKeyPressed(arrow);
+  } else {
+    screen.keyPressed(key);
+  }
+}
+
+void KeyFocus::render() {
+  const UiControl* control = focused();
+  if (control == nullptr || !usable(_index) || !isFramed(control)) return;
+  if (_frame_edges[0] == nullptr) {
+    ShpCoord origin(0.0, 0.0, FRAME_DEPTH);
+    for (GphRect*& edge : _frame_edges) {
+      edge = new GphRect(FRAME_THICKNESS, FRAME_THICKNESS, &origin, nullptr, false);
+      edge->setColor(FRAME_RED, FRAME_GREEN, FRAME_BLUE);
+    }
+  }
+  const double half = FRAME_THICKNESS / 2.0;
+  const double left = control->getLeftEdge(), right = control->getRightEdge();
+  const double top = control->getTopEdge(), bottom = control->getBottomEdge();
+  const double x = (left + right) / 2.0, y = (top + bottom) / 2.0;
+  const double width = right - left, height = top - bottom;
+  const struct {
+    double x, y, length, width;
+  } edges[] = {
+      {x, top - half, width, FRAME_THICKNESS},
+      {x, bottom + half, width, FRAME_THICKNESS},
+      {left + half, y, FRAME_THICKNESS, height},
+      {right - half, y, FRAME_THICKNESS, height},
+  };
+  for (int i = 0; i < 4; ++i) {
+    _frame_edges[i]->moveTo(ShpCoord(edges[i].x, edges[i].y, FRAME_DEPTH));
+    _frame_edges[i]->setLength(edges[i].length);
+    _frame_edges[i]->setWidth(edges[i].width);
+    _frame_edges[i]->render();
   }
 }

@@ -5,44 +5,65 @@
 
 #include "AppBase.h"
 
-class UiButton;
+class GphRect;
+class UiControl;
 
-// Which of a screen's buttons the keys or a pad would press: the arrows,
+// Which of a screen's controls the keys or a pad would work: the arrows,
 // Tab and Shift-Tab and the D-pad walk along them (skipping disabled and
-// hidden ones), and the focused one is shown lit as under the pointer.
+// hidden ones). The focused control is shown lit as under the pointer; a
+// control without a lit look of its own (a line of text) gets a frame.
+// Enter presses the focused control as Return does when it is clicked on,
+// and a focused slider moves with Left and Right.
 class KeyFocus {
  public:
-  // The buttons in walking order; the focus starts on the one at `first`.
-  KeyFocus(std::vector<UiButton*> buttons, int first);
+  // The controls in walking order; the focus starts on the one at `first`.
+  KeyFocus(std::vector<UiControl*> controls, int first);
+  ~KeyFocus();
 
   // One step forward (+1) or back (-1). The first step only shows the focus.
   void step(int direction);
-  // The id of the focused button, when it may be pressed; -1 otherwise
+  // The id of the focused control, when it may be worked; -1 otherwise
   // (also when the focus is not shown yet: the key then shows it).
   int activate();
+  // Enter or Space: the first press shows the focus, later ones work the
+  // focused control. The focus stays shown where the control still can
+  // be worked, else it moves on to the next that can. False for other keys.
+  bool pressKey(char key);
+  // Shows the focus on that control (when it is one of ours).
+  void focusOn(const UiControl* control);
   // Hides the focus and puts the light out.
   void clear();
-  // The arrows and Tab step forward, Shift-Tab and the arrows back; Shift's
-  // state is kept from its press to its release.
-  void extendedKeyPressed(std_extended_key_type key);
+  // The arrows and Tab step forward, Shift-Tab and the arrows back; Left
+  // and Right move a focused slider instead. Shift's state is kept from its
+  // press to its release. False when the key meant nothing here.
+  bool extendedKeyPressed(std_extended_key_type key);
   void extendedKeyReleased(std_extended_key_type key);
-  // What a pad's function means on a screen of buttons: a step (-1 or +1),
-  // or the key Enter (13) or Escape (27) stands for; false for nothing.
-  static bool padAsKeys(std_joystick_function_type function, int& step, char& key);
+  // What a pad's function means on a screen of controls: the D-pad and the
+  // stick are the arrows, the first button Enter (13), the second Escape
+  // (27); false for nothing. `arrow` is set when key is 0.
+  static bool padAsKeys(std_joystick_function_type function, std_extended_key_type& arrow, char& key);
+  // Hands a pad's function to the screen as the keys it stands for.
+  static void padPressed(UiControl& screen, std_joystick_function_type function);
+  // Draws the frame of a focused control that has no lit look.
+  void render();
+
   // For Shift-Tab.
   void setShiftDown(bool down) { _shift_down = down; }
   bool isShiftDown() const { return _shift_down; }
   bool isShown() const { return _shown; }
-  UiButton* focused() const;
+  UiControl* focused() const;
+  // Whether the focus on that control is drawn as a frame.
+  static bool isFramed(const UiControl* control);
 
  private:
   bool usable(int index) const;
   void light();
 
-  std::vector<UiButton*> _buttons;
+  std::vector<UiControl*> _controls;
   int _index;
   bool _shown = false;
   bool _shift_down = false;
+  GphRect* _frame_edges[4] = {};
 };
 
 #endif

@@ -63,11 +63,6 @@ MainMenuWindow::MainMenuWindow(TrendoraApplication& application)
   addChild(_resume_button);
   addChild(_high_scores_button);
   addChild(_exit_button);
-  // Along the arc of buttons, left to right, then Exit; the focus starts on New Game.
-  _key_focus = SysAllocation::create<KeyFocus>(
-      std::vector<UiButton*>{_choose_player_button, _instructions_button, _options_button, _new_game_button,
-                             _resume_button, _high_scores_button, _exit_button},
-      3);
 
   _save_failure_message = SysAllocation::create<UiTextBox>(
       application, SAVE_FAILURE_MESSAGE_ID, "", "", 400, 340, -10, 600, 40, _font,
@@ -84,6 +79,13 @@ MainMenuWindow::MainMenuWindow(TrendoraApplication& application)
     box->hide();
   }
   _save_failure_message->disable();
+  // Along the arc of buttons, left to right, then Exit; the focus starts on
+  // New Game. The notice's two answers take their place while it is shown.
+  _key_focus = SysAllocation::create<KeyFocus>(
+      std::vector<UiControl*>{_choose_player_button, _instructions_button, _options_button, _new_game_button,
+                              _resume_button, _high_scores_button, _exit_button, _save_failure_back,
+                              _save_failure_quit},
+      3);
 }
 
 MainMenuWindow::~MainMenuWindow() {
@@ -162,6 +164,8 @@ void MainMenuWindow::keyPressed(char c) {
       hideSaveFailure();
     } else if (c == 'q' || c == 'Q') {
       _application.onQuitWithoutSaving();
+    } else {
+      _key_focus->pressKey(c);
     }
     return;
   }
@@ -180,21 +184,17 @@ void MainMenuWindow::keyPressed(char c) {
   }
 }
 
-void MainMenuWindow::extendedKeyPressed(std_extended_key_type key) {
-  if (_save_failure_shown) return;
-  _key_focus->extendedKeyPressed(key);
-}
+void MainMenuWindow::extendedKeyPressed(std_extended_key_type key) { _key_focus->extendedKeyPressed(key); }
 
 void MainMenuWindow::extendedKeyReleased(std_extended_key_type key) { _key_focus->extendedKeyReleased(key); }
 
 void MainMenuWindow::joystickFunctionPressed(std_joystick_function_type function) {
-  int step = 0;
-  char key = 0;
-  if (!KeyFocus::padAsKeys(function, step, key)) return;
-  if (step != 0)
-    extendedKeyPressed(step < 0 ? STD_KEY_LEFT : STD_KEY_RIGHT);
-  else
-    keyPressed(key);
+  KeyFocus::padPressed(*this, function);
+}
+
+void MainMenuWindow::render() {
+  UiWindow::render();
+  _key_focus->render();
 }
 
 void MainMenuWindow::textBoxClick(int id) {
@@ -218,10 +218,13 @@ void MainMenuWindow::showSaveFailure() {
   _save_failure_message->show();
   _save_failure_back->show();
   _save_failure_quit->show();
+  // Going back keeps the game: the safe answer is where the keys start.
+  _key_focus->focusOn(_save_failure_back);
 }
 
 void MainMenuWindow::hideSaveFailure() {
   _save_failure_shown = false;
+  _key_focus->clear();
   _save_failure_message->hide();
   _save_failure_back->hide();
   _save_failure_quit->hide();

@@ -28,6 +28,8 @@ class MainMenuWindow : public UiWindow {
   void extendedKeyPressed(std_extended_key_type key) override;
   void extendedKeyReleased(std_extended_key_type key) override;
   void joystickFunctionPressed(std_joystick_function_type function) override;
+  // The screen, then the frame of a focused line of text.
+  void render() override;
   const KeyFocus* getKeyFocus() const { return _key_focus; }
   void textBoxClick(int id) override;
 

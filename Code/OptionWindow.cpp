@@ -1,5 +1,6 @@
 #include "OptionWindow.h"
 
+#include "KeyFocus.h"
 #include "Options.h"
 #include "ScreenBoxTable.h"
 #include "ScreenBuilder.h"
@@ -74,9 +75,16 @@ OptionWindow::OptionWindow(TrendoraApplication& application)
   UiControl* controls[] = {_close_button, _fullscreen_box, _music_off_box, _sound_off_box,  _voices_off_box,
                            _music_slider, _sound_slider,   _voice_slider,  _window_size_box};
   for (UiControl* control : controls) addChild(control);
+  // Top to bottom as the dialog reads: each volume and its switch, the
+  // window settings, then Close.
+  _key_focus = SysAllocation::create<KeyFocus>(
+      std::vector<UiControl*>{_music_slider, _music_off_box, _sound_slider, _sound_off_box, _voice_slider,
+                              _voices_off_box, _fullscreen_box, _window_size_box, _close_button},
+      0);
 }
 
 OptionWindow::~OptionWindow() {
+  delete _key_focus;
   ScreenBuilder::deleteChildren(*this);
   ScreenBuilder::detachBackground(*this, _background_texture, _background);
   delete _font;
@@ -145,8 +153,26 @@ void OptionWindow::showWindowSize(WindowSizeSetting::window_size_type size) {
 }
 
 void OptionWindow::keyPressed(char c) {
-  if (c == 27) _application.onOptionWindowClosed();
+  if (c == 27) {
+    _key_focus->clear();
+    _application.onOptionWindowClosed();
+  } else {
+    _key_focus->pressKey(c);
+  }
   updateControlSensitivities();
+}
+
+void OptionWindow::extendedKeyPressed(std_extended_key_type key) { _key_focus->extendedKeyPressed(key); }
+
+void OptionWindow::extendedKeyReleased(std_extended_key_type key) { _key_focus->extendedKeyReleased(key); }
+
+void OptionWindow::joystickFunctionPressed(std_joystick_function_type function) {
+  KeyFocus::padPressed(*this, function);
+}
+
+void OptionWindow::render() {
+  UiWindow::render();
+  _key_focus->render();
 }
 
 void OptionWindow::disallowFullscreen() {

@@ -6,6 +6,7 @@
 
 class GphAnimatedTexture;
 class GphRect;
+class KeyFocus;
 class Options;
 class TrendoraApplication;
 class UiButton;
@@ -30,7 +31,14 @@ class OptionWindow : public UiWindow {
   void textBoxClick(int id) override;
   // Shows the window size without choosing it.
   void showWindowSize(WindowSizeSetting::window_size_type size);
+  // Escape closes; Enter, Space, the arrows, Tab and a pad work the focus.
   void keyPressed(char c) override;
+  void extendedKeyPressed(std_extended_key_type key) override;
+  void extendedKeyReleased(std_extended_key_type key) override;
+  void joystickFunctionPressed(std_joystick_function_type function) override;
+  // The screen, then the frame of a focused line of text.
+  void render() override;
+  const KeyFocus* getKeyFocus() const { return _key_focus; }
   void disallowFullscreen();
   void updateControlSensitivities();
 
@@ -62,6 +70,7 @@ class OptionWindow : public UiWindow {
   // This build has no add-on button; the slot stays null.
   UiButton* _add_on_button = nullptr;
   bool _fullscreen_disallowed = false;
+  KeyFocus* _key_focus = nullptr;
 };
 
 #endif

@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "AtomicFile.h"
 #include "ConfirmationWindow.h"
 #include "GameWindow.h"
+#include "KeyFocus.h"
 #include "Profile.h"
 #include "ScreenBoxTable.h"
 #include "ScreenBuilder.h"
@@ -96,12 +98,18 @@ ProfileWindow::ProfileWindow(TrendoraApplication& application)
   _selection_mark = SysAllocation::create<UiIcon>(application, SELECTION_MARK_ID, "checkmark2.pcx", MARK_X,
                                                   MARK_START_Y, -10, 32, 32, true);
   addChild(_selection_mark);
+  // The rows top down, then the buttons beside them top down, then Done,
+  // where the focus starts.
+  std::vector<UiControl*> walk(_name_boxes, _name_boxes + MAX_PROFILES);
+  walk.insert(walk.end(), {_new_button, _rename_button, _delete_button, _done_button});
+  _key_focus = SysAllocation::create<KeyFocus>(walk, static_cast<int>(walk.size()) - 1);
   readProfiles();
 }
 
 ProfileWindow::~ProfileWindow() {
   if (!_profiles.empty()) writeProfiles();
   clearProfiles();
+  delete _key_focus;
   ScreenBuilder::deleteChildren(*this);
   delete _font;
   ScreenBuilder::detachBackground(*this, _background_texture, _background);
@@ -431,6 +439,24 @@ void ProfileWindow::textBoxChanged(int id, const std::string& text) {
 }
 
 void ProfileWindow::keyPressed(char c) {
-  if (c == 27) _application.onProfileWindowClosed(_current_profile);
+  if (c == 27) {
+    _key_focus->clear();
+    _application.onProfileWindowClosed(_current_profile);
+  } else {
+    _key_focus->pressKey(c);
+  }
   updateControlSensitivities();
+}
+
+void ProfileWindow::extendedKeyPressed(std_extended_key_type key) { _key_focus->extendedKeyPressed(key); }
+
+void ProfileWindow::extendedKeyReleased(std_extended_key_type key) { _key_focus->extendedKeyReleased(key); }
+
+void ProfileWindow::joystickFunctionPressed(std_joystick_function_type function) {
+  KeyFocus::padPressed(*this, function);
+}
+
+void ProfileWindow::render() {
+  UiWindow::render();
+  _key_focus->render();
 }

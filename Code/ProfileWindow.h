@@ -8,6 +8,7 @@
 
 class GphAnimatedTexture;
 class GphRect;
+class KeyFocus;
 class Profile;
 class TrendoraApplication;
 class UiButton;
@@ -47,7 +48,15 @@ class ProfileWindow : public UiWindow {
   void buttonClick(int id) override;
   void textBoxClick(int id) override;
   void textBoxChanged(int id, const std::string& text) override;
+  // Escape closes; Enter, Space, the arrows, Tab and a pad work the focus.
+  // A row being named takes the keys itself.
   void keyPressed(char c) override;
+  void extendedKeyPressed(std_extended_key_type key) override;
+  void extendedKeyReleased(std_extended_key_type key) override;
+  void joystickFunctionPressed(std_joystick_function_type function) override;
+  // The screen, then the frame of a focused row.
+  void render() override;
+  const KeyFocus* getKeyFocus() const { return _key_focus; }
 
   static std::string getPath();
   static int getNextProfileId() { return _next_profile_id; }
@@ -92,6 +101,7 @@ class ProfileWindow : public UiWindow {
   bool _file_unreadable = false;
   // What the file holds since this screen last wrote it.
   std::string _stored_text;
+  KeyFocus* _key_focus = nullptr;
 
   static int _next_profile_id;
 };

@@ -33,7 +33,7 @@ SkillLevelWindow::SkillLevelWindow(TrendoraApplication& application)
   addChild(_medium_button);
   addChild(_hard_button);
   _key_focus =
-      SysAllocation::create<KeyFocus>(std::vector<UiButton*>{_easy_button, _medium_button, _hard_button}, 0);
+      SysAllocation::create<KeyFocus>(std::vector<UiControl*>{_easy_button, _medium_button, _hard_button}, 0);
 }
 
 SkillLevelWindow::~SkillLevelWindow() {
@@ -75,11 +75,5 @@ void SkillLevelWindow::extendedKeyReleased(std_extended_key_type key) {
 }
 
 void SkillLevelWindow::joystickFunctionPressed(std_joystick_function_type function) {
-  int step = 0;
-  char key = 0;
-  if (!KeyFocus::padAsKeys(function, step, key)) return;
-  if (step != 0)
-    extendedKeyPressed(step < 0 ? STD_KEY_LEFT : STD_KEY_RIGHT);
-  else
-    keyPressed(key);
+  KeyFocus::padPressed(*this, function);
 }

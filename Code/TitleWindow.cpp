@@ -29,6 +29,12 @@ void TitleWindow::ready() { _continue_button->show(); }
 
 void TitleWindow::keyPressed(char) { _application.onTitleScreenClosed(); }
 
+// Any of the pad's buttons goes on, as any key does; the stick may just be
+// resting off centre.
+void TitleWindow::joystickFunctionPressed(std_joystick_function_type function) {
+  if (function >= STD_JOYSTICK_BUTTON_0) _application.onTitleScreenClosed();
+}
+
 void TitleWindow::buttonClick(int) {
   _continue_button->highlight(false);
   _application.onTitleScreenClosed();

@@ -17,6 +17,7 @@ class TitleWindow : public UiWindow {
 
   void ready();
   void keyPressed(char c) override;
+  void joystickFunctionPressed(std_joystick_function_type function) override;
   void buttonClick(int id) override;
 
   UiButton* getContinueButton() const { return _continue_button; }

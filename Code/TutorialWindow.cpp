@@ -1,5 +1,6 @@
 #include "TutorialWindow.h"
 
+#include "KeyFocus.h"
 #include "ScreenBuilder.h"
 #include "SysAllocation.h"
 #include "TrendoraApplication.h"
@@ -34,10 +35,15 @@ TutorialWindow::TutorialWindow(TrendoraApplication& application)
   addChild(_menu_button);
   addChild(_credits_button);
   addChild(_rules_button);
+  // Left to right along the bottom; only one of each pair is shown. The
+  // focus starts on the way out.
+  _key_focus = SysAllocation::create<KeyFocus>(
+      std::vector<UiControl*>{_menu_button, _back_button, _play_button, _credits_button, _rules_button}, 1);
   initialize(false);
 }
 
 TutorialWindow::~TutorialWindow() {
+  delete _key_focus;
   ScreenBuilder::deleteChildren(*this);
   ScreenBuilder::detachBackground(*this, _background_texture, _background);
 }
@@ -62,6 +68,7 @@ void TutorialWindow::showPage(bool credits) {
 
 void TutorialWindow::initialize(bool startsGame) {
   _starts_game = startsGame;
+  _key_focus->clear();
   showPage(false);
   if (startsGame) {
     _back_button->hide();
@@ -82,5 +89,15 @@ void TutorialWindow::buttonClick(int id) {
 }
 
 void TutorialWindow::keyPressed(char c) {
-  if (c == 27) _application.onInstructionScreenClosed(_starts_game);
+  if (_key_focus->pressKey(c) || c != 27) return;
+  _key_focus->clear();
+  _application.onInstructionScreenClosed(_starts_game);
+}
+
+void TutorialWindow::extendedKeyPressed(std_extended_key_type key) { _key_focus->extendedKeyPressed(key); }
+
+void TutorialWindow::extendedKeyReleased(std_extended_key_type key) { _key_focus->extendedKeyReleased(key); }
+
+void TutorialWindow::joystickFunctionPressed(std_joystick_function_type function) {
+  KeyFocus::padPressed(*this, function);
 }

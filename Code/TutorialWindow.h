@@ -6,6 +6,7 @@
 
 class GphAnimatedTexture;
 class GphRect;
+class KeyFocus;
 class TrendoraApplication;
 class UiButton;
 
@@ -22,7 +23,13 @@ class TutorialWindow : public UiWindow {
   tr_skill_level_type getSkillLevel() const { return _skill_level; }
 
   void buttonClick(int id) override;
+  // Escape goes back; Enter, Space, the arrows, Tab and a pad work the
+  // focus along the bottom row, the page turn included.
   void keyPressed(char c) override;
+  void extendedKeyPressed(std_extended_key_type key) override;
+  void extendedKeyReleased(std_extended_key_type key) override;
+  void joystickFunctionPressed(std_joystick_function_type function) override;
+  const KeyFocus* getKeyFocus() const { return _key_focus; }
 
   UiButton* getBackButton() const { return _back_button; }
   UiButton* getPlayButton() const { return _play_button; }
@@ -46,6 +53,7 @@ class TutorialWindow : public UiWindow {
   void showPage(bool credits);
   bool _starts_game = false;
   tr_skill_level_type _skill_level = TR_SKILL_EASY;
+  KeyFocus* _key_focus = nullptr;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "AppBase.h"
 
+#include <dlfcn.h>
 #include <signal.h>
 
 #include <cctype>
@@ -281,7 +282,6 @@ bool AppBase::openJoystick() {
 }
 
 void AppBase::rescanJoystickIfDue(unsigned int now, bool quiet) {
-  if (hasJoystick()) return;
   if (!_joystick_scanned) {
     // The start has just looked: the clock starts here.
     _joystick_scanned = true;
@@ -292,7 +292,34 @@ void AppBase::rescanJoystickIfDue(unsigned int now, bool quiet) {
   if (since < JOYSTICK_RESCAN_MS) return;
   if (!quiet && since < JOYSTICK_BUSY_RESCAN_MS) return;
   _last_joystick_scan = now;
-  openJoystick();
+  if (!hasJoystick()) {
+    openJoystick();
+    return;
+  }
+  if (isJoystickAttached()) return;
+  SYS_LOG("Joystick unplugged; looking for one again");
+  releaseJoystickDirections();
+  closeJoystick();
+}
+
+bool AppBase::isJoystickAttached() const {
+  typedef int (*count_type)();
+  // The library is already loaded when the game runs on sdl12-compat;
+  // nothing is loaded here otherwise.
+  static const count_type count_pads = []() -> count_type {
+    void* sdl2 = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (sdl2 == nullptr) return nullptr;
+    return reinterpret_cast<count_type>(dlsym(sdl2, "SDL_NumJoysticks"));
+  }();
+  if (count_pads == nullptr) return true;
+  return count_pads() > 0;
+}
+
+void AppBase::releaseJoystickDirections() {
+  updateAxis(0, X_AXIS_THRESHOLD, _last_x_axis, STD_JOYSTICK_LEFT, STD_JOYSTICK_RIGHT);
+  updateAxis(0, Y_AXIS_THRESHOLD, _last_y_axis, STD_JOYSTICK_UP, STD_JOYSTICK_DOWN);
+  dispatchJoystickHat(SDL_HAT_CENTERED);
+  _frame_requested = true;
 }
 
 void AppBase::closeJoystick() {

@@ -130,13 +130,16 @@ class AppBase {
   static constexpr unsigned int HIDDEN_WAKE_MS = 125;
   // How often an idle, visible loop looks for input while it waits.
   static constexpr unsigned int INPUT_POLL_MS = 10;
-  // How often the loop looks for a pad while none is open: every second
-  // on a quiet screen, at the latest every five while things move.
+  // How often the loop looks for a pad while none is open, and whether the
+  // open one is still plugged in: every second on a quiet screen, at the
+  // latest every five while things move.
   static constexpr unsigned int JOYSTICK_RESCAN_MS = 1000;
   static constexpr unsigned int JOYSTICK_BUSY_RESCAN_MS = 5000;
 
-  // Looks for a pad when none is open and a look is due (now is the loop's
-  // tick count; quiet: nothing on the screen moves this pass).
+  // When a look is due (now is the loop's tick count; quiet: nothing on
+  // the screen moves this pass): opens a pad plugged in since, or closes an
+  // open one that was pulled out, letting go of what it held, so that
+  // plugging it back in opens it again.
   void rescanJoystickIfDue(unsigned int now, bool quiet = true);
 
  protected:
@@ -149,6 +152,11 @@ class AppBase {
   // last look (true when one is open afterwards).
   virtual bool hasJoystick() const { return _joystick != nullptr; }
   virtual bool openJoystick();
+  virtual void closeJoystick();
+  // Whether the open pad is still plugged in. SDL 1.2 itself cannot tell;
+  // the SDL 2 library beneath sdl12-compat follows pads as they come and
+  // go and is asked when it is there (true otherwise).
+  virtual bool isJoystickAttached() const;
   // Sleeps in steps of at most sliceMs until an event is queued or timeoutMs
   // have passed (SDL 1.2 has no timed wait); true when an event came.
   virtual bool waitForEvent(unsigned int timeoutMs, unsigned int sliceMs);
@@ -196,7 +204,8 @@ class AppBase {
   void pollJoystickAxes();
   void updateAxis(int value, int threshold, int& last, std_joystick_function_type negative,
                   std_joystick_function_type positive);
-  void closeJoystick();
+  // Releases every direction the stick or the D-pad holds.
+  void releaseJoystickDirections();
 };
 
 #endif

@@ -87,6 +87,18 @@ void UiSlider::leftMouseButtonReleased(double x, double) {
   _parent->sliderChanged(getControlId(), _value);
 }
 
+void UiSlider::stepValue(int direction) {
+  if (_parent == nullptr || !isVisible() || !isEnabled() || direction == 0) return;
+  const int range = _max_value - _min_value;
+  int step = range / KEY_STEPS;
+  if (step < 1) step = 1;
+  const int before = _value;
+  setValue(_value + (direction > 0 ? step : -step));
+  if (_value == before) return;
+  restartSound(_click_sound);
+  _parent->sliderChanged(getControlId(), _value);
+}
+
 void UiSlider::setMinValue(int minValue) {
   _min_value = minValue;
   if (minValue > _value) setValue(minValue);

@@ -26,6 +26,12 @@ class UiSlider : public UiControl {
   void mouseMoved(double x, double y) override;
   void leftMouseButtonReleased(double x, double y) override;
 
+  // One step of a sixteenth of the range up (+1) or down (-1), as a click
+  // there would: the click sound and sliderChanged, unless the value is
+  // already at that end.
+  void stepValue(int direction);
+  static const int KEY_STEPS = 16;
+
   // Clamps into [minimum, maximum] and sizes the bar.
   void setValue(int value);
   int getValue() const { return _value; }

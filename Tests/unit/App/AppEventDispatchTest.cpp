@@ -245,6 +245,59 @@ TEST_F(AppEventDispatch, APadPluggedInLaterIsFoundWithinASecondAndNoOneLooksWhil
   EXPECT_EQ(app.pad_scans.size(), 2u);
 }
 
+// A pad pulled out with the stick and the D-pad held: what they held is let
+// go, the old handle is closed, and the pad plugged back in is opened again
+// and answers as before.
+TEST_F(AppEventDispatch, APadPulledOutIsClosedWithItsDirectionsLetGoAndOpensAgainWhenPluggedBackIn) {
+  const std::string left = std::to_string(STD_JOYSTICK_LEFT);
+  const std::string up = std::to_string(STD_JOYSTICK_UP);
+  app.pad_plugged = true;
+  app.clock = 1000;
+  app.rescanJoystickIfDue(1000);
+  app.clock = 2000;
+  app.rescanJoystickIfDue(2000);
+  ASSERT_TRUE(app.pad_open);
+  app.axes = {{-20000, 0}};
+  app.handleEvents();
+  SDL_Event hat = eventOfType(SDL_JOYHATMOTION);
+  hat.jhat.value = SDL_HAT_UP;
+  send(hat);
+  ASSERT_EQ((Calls{"joy down " + left, "joy down " + up}), window.calls);
+
+  const struct {
+    unsigned int now;
+    bool plugged;
+    bool open;
+    Calls calls;
+  } steps[] = {
+      {2500, true, true, {}},
+      {3000, true, true, {}},   // still there: nothing happens
+      {3400, false, true, {}},  // pulled out; the next look sees it
+      {4000, false, false, {"joy up " + left, "joy up " + up}},
+      {5000, false, false, {}},
+      {5500, true, false, {}},
+      {6000, true, true, {}},
+  };
+  for (const auto& step : steps) {
+    window.calls.clear();
+    app.clock = step.now;
+    app.pad_plugged = step.plugged;
+    app.takeFrameRequest();
+    app.rescanJoystickIfDue(step.now);
+    EXPECT_EQ(step.open, app.pad_open) << "at " << step.now;
+    EXPECT_EQ(step.calls, window.calls) << "at " << step.now;
+    EXPECT_EQ(!step.calls.empty(), app.isFrameRequested()) << "at " << step.now;
+  }
+  EXPECT_EQ((std::vector<unsigned int>{4000}), app.pad_closes);
+  EXPECT_EQ((std::vector<unsigned int>{2000, 5000, 6000}), app.pad_scans);
+
+  window.calls.clear();
+  app.axes = {{-20000, 0}};
+  app.handleEvents();
+  send(hat);
+  EXPECT_EQ((Calls{"joy down " + left, "joy down " + up}), window.calls) << "the pad plugged back in answers";
+}
+
 TEST_F(AppEventDispatch, WhileThingsMoveTheLookForAPadWaitsForAQuietPassOrFiveSeconds) {
   app.rescanJoystickIfDue(1000);
   const struct {

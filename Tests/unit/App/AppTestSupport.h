@@ -40,6 +40,8 @@ class ScriptedApp : public AppBase {
   bool pad_plugged = false;
   bool pad_open = false;
   std::vector<unsigned int> pad_scans;
+  // Each close of an open pad, at that tick count.
+  std::vector<unsigned int> pad_closes;
 
   void setActive(bool active) { _application_active = active; }
   void setWindow(GphWindow* window) { _application_window = window; }
@@ -95,6 +97,11 @@ class ScriptedApp : public AppBase {
     pad_open = pad_plugged;
     return pad_open;
   }
+  void closeJoystick() override {
+    if (pad_open) pad_closes.push_back(clock);
+    pad_open = false;
+  }
+  bool isJoystickAttached() const override { return pad_plugged; }
   bool readJoystickAxes(int& x, int& y) override {
     if (axes.empty()) return false;
     x = axes.front().first;
