@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "GphRect.h"
-#include "ShpCoord.h"
+#include "OutlineFrame.h"
 #include "UiControl.h"
 #include "UiSlider.h"
 #include "UiTextBox.h"
@@ -12,17 +11,12 @@
 namespace {
 // The frame is the game's pink, drawn just inside the control's box.
 const double FRAME_THICKNESS = 3.0;
-const float FRAME_RED = 0xe0 / 255.0f, FRAME_GREEN = 0x45 / 255.0f, FRAME_BLUE = 0x7b / 255.0f;
-const double FRAME_DEPTH = -10.0;
+const float FRAME_COLOUR[3] = {0xe0 / 255.0f, 0x45 / 255.0f, 0x7b / 255.0f};
 }  // namespace
 
 KeyFocus::KeyFocus(std::vector<UiControl*> controls, int first)
-    : _controls(std::move(controls)), _index(first) {
-  if (_index < 0 || _index >= static_cast<int>(_controls.size())) _index = 0;
-}
-
-KeyFocus::~KeyFocus() {
-  for (GphRect* edge : _frame_edges) delete edge;
+    : _controls(std::move(controls)), _first(first), _index(first) {
+  if (_first < 0 || _first >= static_cast<int>(_controls.size())) _first = _index = 0;
 }
 
 bool KeyFocus::usable(int index) const {
@@ -92,10 +86,27 @@ bool KeyFocus::pressKey(char key) {
   // The screen may have hidden or disabled it (a page turned, a row being
   // named), or left its light off after the press.
   if (_shown) {
-    if (!usable(_index)) step(1);
+    moveOffUnusable();
     light();
   }
   return true;
+}
+
+void KeyFocus::moveOffUnusable() {
+  if (usable(_index)) return;
+  const int count = static_cast<int>(_controls.size());
+  for (int next = _index + 1; next < count; ++next) {
+    if (usable(next)) {
+      _index = next;
+      return;
+    }
+  }
+  for (int before = _index - 1; before >= 0; --before) {
+    if (usable(before)) {
+      _index = before;
+      return;
+    }
+  }
 }
 
 void KeyFocus::focusOn(const UiControl* control) {
@@ -111,6 +122,7 @@ void KeyFocus::focusOn(const UiControl* control) {
 
 void KeyFocus::clear() {
   _shown = false;
+  _index = _first;
   for (UiControl* control : _controls) {
     if (control != nullptr) control->highlight(false);
   }
@@ -186,33 +198,9 @@ void KeyFocus::padPressed(UiControl& screen, std_joystick_function_type function
   }
 }
 
-void KeyFocus::render() {
+void KeyFocus::render() const {
   const UiControl* control = focused();
   if (control == nullptr || !usable(_index) || !isFramed(control)) return;
-  if (_frame_edges[0] == nullptr) {
-    ShpCoord origin(0.0, 0.0, FRAME_DEPTH);
-    for (GphRect*& edge : _frame_edges) {
-      edge = new GphRect(FRAME_THICKNESS, FRAME_THICKNESS, &origin, nullptr, false);
-      edge->setColor(FRAME_RED, FRAME_GREEN, FRAME_BLUE);
-    }
-  }
-  const double half = FRAME_THICKNESS / 2.0;
-  const double left = control->getLeftEdge(), right = control->getRightEdge();
-  const double top = control->getTopEdge(), bottom = control->getBottomEdge();
-  const double x = (left + right) / 2.0, y = (top + bottom) / 2.0;
-  const double width = right - left, height = top - bottom;
-  const struct {
-    double x, y, length, width;
-  } edges[] = {
-      {x, top - half, width, FRAME_THICKNESS},
-      {x, bottom + half, width, FRAME_THICKNESS},
-      {left + half, y, FRAME_THICKNESS, height},
-      {right - half, y, FRAME_THICKNESS, height},
-  };
-  for (int i = 0; i < 4; ++i) {
-    _frame_edges[i]->moveTo(ShpCoord(edges[i].x, edges[i].y, FRAME_DEPTH));
-    _frame_edges[i]->setLength(edges[i].length);
-    _frame_edges[i]->setWidth(edges[i].width);
-    _frame_edges[i]->render();
-  }
+  OutlineFrame::draw(control->getLeftEdge(), control->getTopEdge(), control->getRightEdge(),
+                     control->getBottomEdge(), FRAME_THICKNESS, FRAME_COLOUR, 1.0f);
 }

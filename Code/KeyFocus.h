@@ -5,7 +5,6 @@
 
 #include "AppBase.h"
 
-class GphRect;
 class UiControl;
 
 // Which of a screen's controls the keys or a pad would work: the arrows,
@@ -18,7 +17,6 @@ class KeyFocus {
  public:
   // The controls in walking order; the focus starts on the one at `first`.
   KeyFocus(std::vector<UiControl*> controls, int first);
-  ~KeyFocus();
 
   // One step forward (+1) or back (-1). The first step only shows the focus.
   void step(int direction);
@@ -31,7 +29,8 @@ class KeyFocus {
   bool pressKey(char key);
   // Shows the focus on that control (when it is one of ours).
   void focusOn(const UiControl* control);
-  // Hides the focus and puts the light out.
+  // Hides the focus and puts the light out; the next showing starts where
+  // the first one did.
   void clear();
   // The arrows and Tab step forward, Shift-Tab and the arrows back; Left
   // and Right move a focused slider instead. Shift's state is kept from its
@@ -45,7 +44,7 @@ class KeyFocus {
   // Hands a pad's function to the screen as the keys it stands for.
   static void padPressed(UiControl& screen, std_joystick_function_type function);
   // Draws the frame of a focused control that has no lit look.
-  void render();
+  void render() const;
 
   // For Shift-Tab.
   void setShiftDown(bool down) { _shift_down = down; }
@@ -58,12 +57,15 @@ class KeyFocus {
  private:
   bool usable(int index) const;
   void light();
+  // Off a control that went away: to the nearest one after it that can be
+  // worked, else the nearest before it (a page turn hides itself for its twin).
+  void moveOffUnusable();
 
   std::vector<UiControl*> _controls;
+  int _first;
   int _index;
   bool _shown = false;
   bool _shift_down = false;
-  GphRect* _frame_edges[4] = {};
 };
 
 #endif

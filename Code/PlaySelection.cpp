@@ -1,20 +1,15 @@
 #include "PlaySelection.h"
 
-#include <GL/gl.h>
-
 #include <cmath>
 #include <cstdlib>
 
-#include "GphCamera.h"
-#include "GphObject.h"
 #include "GphWindow.h"
+#include "OutlineFrame.h"
 #include "PlayScreenTable.h"
 #include "ScreenBoxTable.h"
 
 namespace {
 
-// Depth of the play screen's sprites.
-const double DEPTH = -10.0;
 // The item slot, left of the shelves and as tall as they are (window pixels).
 const screen_table::box_type SLOT = {191, play_table::SHELF.y, 81, play_table::SHELF.h};
 
@@ -198,47 +193,7 @@ void PlaySelection::render() const {
   if (window == nullptr || !window->usingOpenGL()) return;
   double left = 0.0, top = 0.0, width = 0.0, height = 0.0;
   drawnBox(left, top, width, height);
-  double cx = 0.0, cy = 0.0, cz = 0.0;
-  if (GphCamera* camera = GphObject::getCamera()) camera->getLocation().getCoord(cx, cy, cz);
-  const double outer_left = left - MARGIN - THICKNESS - cx;
-  const double outer_right = left + width + MARGIN + THICKNESS - cx;
-  const double outer_top = top + MARGIN + THICKNESS - cy;
-  const double outer_bottom = top - height - MARGIN - THICKNESS - cy;
-  const double z = DEPTH - cz;
-  const double t = THICKNESS;
-
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  window->disableTexturing();
-  window->enableBlending();
   const float* colour = _carrying ? CARRYING_COLOUR : POINTING_COLOUR;
-  // A dark edge first so the frame reads on the light walls and the dolls alike.
-  const struct {
-    double grow;
-    float shade;
-    float alpha;
-  } LAYERS[2] = {{1.0, 0.25f, 0.6f}, {0.0, 1.0f, 1.0f}};
-  glBegin(GL_QUADS);
-  for (const auto& layer : LAYERS) {
-    const double l = outer_left - layer.grow, r = outer_right + layer.grow;
-    const double tp = outer_top + layer.grow, b = outer_bottom - layer.grow;
-    const double w = t + 2.0 * layer.grow;
-    glColor4f(colour[0] * layer.shade, colour[1] * layer.shade, colour[2] * layer.shade,
-              static_cast<float>(opacity()) * layer.alpha);
-    const double bars[4][4] = {
-        {l, tp - w, r, tp},         // top
-        {l, b, r, b + w},           // bottom
-        {l, b + w, l + w, tp - w},  // left
-        {r - w, b + w, r, tp - w},  // right
-    };
-    for (const auto& bar : bars) {
-      glVertex3d(bar[0], bar[1], z);
-      glVertex3d(bar[2], bar[1], z);
-      glVertex3d(bar[2], bar[3], z);
-      glVertex3d(bar[0], bar[3], z);
-    }
-  }
-  glEnd();
-  // No picture has this alpha: the next one sends its own colour.
-  window->setCurrentAlpha(2.0f);
+  OutlineFrame::draw(left - MARGIN - THICKNESS, top + MARGIN + THICKNESS, left + width + MARGIN + THICKNESS,
+                     top - height - MARGIN - THICKNESS, THICKNESS, colour, static_cast<float>(opacity()));
 }

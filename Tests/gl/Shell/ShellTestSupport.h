@@ -151,6 +151,9 @@ class RecordingApplication : public TrendoraApplication {
     calls.push_back("profiles closed");
   }
   void onOptionWindowClosed() override { calls.push_back("options closed"); }
+  void onWindowSizeChosen(WindowSizeSetting::window_size_type size) override {
+    calls.push_back("window size " + std::to_string(size));
+  }
   void onDownloadAddOns() override { calls.push_back("add-ons"); }
   void onDownloadWindowClosed() override { calls.push_back("add-ons closed"); }
 
