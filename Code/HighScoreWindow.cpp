@@ -330,6 +330,7 @@ void HighScoreWindow::buttonClick(int id) {
     _application.getConfirmationWindow()->ask("Reset the high scores?", "The table starts afresh.",
                                               ConfirmationWindow::CONFIRM_RESET, this,
                                               [this](bool confirmed) {
+                                                _key_focus->resume();
                                                 if (!confirmed) return;
                                                 _checkmark->hide();
                                                 deleteScores();

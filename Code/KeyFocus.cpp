@@ -3,14 +3,16 @@
 #include <utility>
 
 #include "OutlineFrame.h"
+#include "UiCheckBox.h"
 #include "UiControl.h"
 #include "UiSlider.h"
 #include "UiTextBox.h"
 #include "UiWindow.h"
 
 namespace {
-// The frame is the game's pink, drawn just inside the control's box.
+// The frame is the game's pink, just outside the control's box.
 const double FRAME_THICKNESS = 3.0;
+const double FRAME_MARGIN = 2.0;
 const float FRAME_COLOUR[3] = {0xe0 / 255.0f, 0x45 / 255.0f, 0x7b / 255.0f};
 }  // namespace
 
@@ -29,8 +31,11 @@ UiControl* KeyFocus::focused() const {
   return _controls[_index];
 }
 
+// A line of text has no lit look, and a check box's is too faint to find
+// at a glance.
 bool KeyFocus::isFramed(const UiControl* control) {
-  return dynamic_cast<const UiTextBox*>(control) != nullptr;
+  return dynamic_cast<const UiTextBox*>(control) != nullptr ||
+         dynamic_cast<const UiCheckBox*>(control) != nullptr;
 }
 
 void KeyFocus::step(int direction) {
@@ -80,7 +85,9 @@ bool KeyFocus::pressKey(char key) {
   // A screen that gave way to another starts afresh when it comes back.
   const UiControl* screen = control->getParent();
   if (screen != nullptr && screen != control->getApplication().getActiveWindow()) {
+    const int index = _index;
     clear();
+    _resume_index = index;
     return true;
   }
   // The screen may have hidden or disabled it (a page turned, a row being
@@ -120,9 +127,19 @@ void KeyFocus::focusOn(const UiControl* control) {
   }
 }
 
+void KeyFocus::resume() {
+  if (_resume_index < 0) return;
+  _index = _resume_index;
+  _resume_index = -1;
+  _shown = true;
+  moveOffUnusable();
+  light();
+}
+
 void KeyFocus::clear() {
   _shown = false;
   _index = _first;
+  _resume_index = -1;
   for (UiControl* control : _controls) {
     if (control != nullptr) control->highlight(false);
   }
@@ -201,6 +218,8 @@ void KeyFocus::padPressed(UiControl& screen, std_joystick_function_type function
 void KeyFocus::render() const {
   const UiControl* control = focused();
   if (control == nullptr || !usable(_index) || !isFramed(control)) return;
-  OutlineFrame::draw(control->getLeftEdge(), control->getTopEdge(), control->getRightEdge(),
-                     control->getBottomEdge(), FRAME_THICKNESS, FRAME_COLOUR, 1.0f);
+  const double grow = FRAME_MARGIN + FRAME_THICKNESS;
+  OutlineFrame::draw(control->getLeftEdge() - grow, control->getTopEdge() + grow,
+                     control->getRightEdge() + grow, control->getBottomEdge() - grow, FRAME_THICKNESS,
+                     FRAME_COLOUR, 1.0f);
 }

@@ -10,7 +10,7 @@ class UiControl;
 // Which of a screen's controls the keys or a pad would work: the arrows,
 // Tab and Shift-Tab and the D-pad walk along them (skipping disabled and
 // hidden ones). The focused control is shown lit as under the pointer; a
-// control without a lit look of its own (a line of text) gets a frame.
+// line of text, which has no lit look, and a check box get a frame too.
 // Enter presses the focused control as Return does when it is clicked on,
 // and a focused slider moves with Left and Right.
 class KeyFocus {
@@ -32,6 +32,9 @@ class KeyFocus {
   // Hides the focus and puts the light out; the next showing starts where
   // the first one did.
   void clear();
+  // Shows the focus again where it was when a press made the screen give
+  // way to a question it asked; nothing when it was not shown then.
+  void resume();
   // The arrows and Tab step forward, Shift-Tab and the arrows back; Left
   // and Right move a focused slider instead. Shift's state is kept from its
   // press to its release. False when the key meant nothing here.
@@ -64,6 +67,8 @@ class KeyFocus {
   std::vector<UiControl*> _controls;
   int _first;
   int _index;
+  // Where the focus stood when its screen gave way; -1 when it did not.
+  int _resume_index = -1;
   bool _shown = false;
   bool _shift_down = false;
 };

@@ -381,6 +381,7 @@ void ProfileWindow::buttonClick(int id) {
       if (!question->fitsOnALine(asked)) asked = "Delete this player?";
       question->ask(asked, "And the saved game too.", ConfirmationWindow::CONFIRM_DELETE, this,
                     [this, number](bool confirmed) {
+                      _key_focus->resume();
                       if (!confirmed || number != _current_number || _profiles.size() < 2) return;
                       UiTextBox* box = getNameBox(number);
                       if (box != nullptr) {

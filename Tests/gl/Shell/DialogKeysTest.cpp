@@ -61,7 +61,7 @@ void send(UiWindow& window, const Input& input) {
 void expectOnlyLit(const std::vector<UiControl*>& controls, const UiControl* focused,
                    const std::string& where) {
   for (const UiControl* control : controls) {
-    if (KeyFocus::isFramed(control)) continue;
+    if (dynamic_cast<const UiTextBox*>(control) != nullptr) continue;  // no lit look
     EXPECT_EQ(control->isHighlighted(), control == focused)
         << where << ": control " << control->getControlId();
   }
@@ -201,8 +201,8 @@ TEST_F(DialogKeys, APlayerIsMadeAndNamedWithKeysAloneAndTheFocusedRowIsFramed) {
   send(window, ext(STD_KEY_UP));
   ASSERT_EQ(window.getKeyFocus()->focused(), row);
   unsigned char rgb[3] = {};
-  // The right edge: the selection mark stands over the left one.
-  readPixel(window, static_cast<int>(row->getRightEdge()) - 2, 600 - static_cast<int>(row->getY()), rgb);
+  // Beside the right edge: the selection mark stands over the left one.
+  readPixel(window, static_cast<int>(row->getRightEdge()) + 3, 600 - static_cast<int>(row->getY()), rgb);
   EXPECT_NEAR(rgb[0], 0xe0, 12);
   EXPECT_NEAR(rgb[1], 0x45, 12);
   EXPECT_NEAR(rgb[2], 0x7b, 12);
@@ -260,8 +260,10 @@ TEST_F(DialogKeys, TheHighScoresReachResetWhichAsksAndGoBackWithEscape) {
   EXPECT_EQ(window.getKeyFocus()->focused(), window.getResetButton());
   send(window, pad(STD_JOYSTICK_BUTTON_0));
   EXPECT_EQ(_app.getConfirmationWindow()->getBehind(), &window) << "the reset is asked about";
+  EXPECT_FALSE(window.getResetButton()->isHighlighted()) << "the question has the keys";
   ASSERT_TRUE(shell_test::answerQuestion(_app, false));
-  EXPECT_FALSE(window.getResetButton()->isHighlighted()) << "the screen gave way: the focus starts afresh";
+  EXPECT_EQ(window.getKeyFocus()->focused(), window.getResetButton()) << "back where it was";
+  EXPECT_TRUE(window.getResetButton()->isHighlighted());
   send(window, chr(27));
   EXPECT_EQ(_app.last(), "high scores closed");
 }
@@ -324,7 +326,7 @@ TEST_F(DialogKeys, TheFailedSaveNoticeStartsOnGoingBackAndItsAnswersAreFramed) {
   EXPECT_EQ(window.getKeyFocus()->focused(), window.getSaveFailureBack());
   unsigned char rgb[3] = {};
   UiTextBox* back = window.getSaveFailureBack();
-  readPixel(window, static_cast<int>(back->getX()), 600 - static_cast<int>(back->getTopEdge()) + 1, rgb);
+  readPixel(window, static_cast<int>(back->getX()), 600 - static_cast<int>(back->getTopEdge()) - 3, rgb);
   EXPECT_NEAR(rgb[0], 0xe0, 12);
   EXPECT_NEAR(rgb[1], 0x45, 12);
   EXPECT_NEAR(rgb[2], 0x7b, 12);
