@@ -446,6 +446,109 @@ const RulePoint RULES[] = {
 
 }  // namespace
 
+// The rules stand in rows this tall, leaving the panel's foot for the keys.
+const int RULE_ROW_H = 98;
+const double KEY_BAND_Y = 478, KEY_BAND_H = 44;
+
+// What the keys and a pad do, one line for the board and one for the menus.
+// A key is drawn as a key cap; a pad's control ("pad:" before its name) as
+// a round button, or a pill for the D-pad and the shoulder.
+struct KeyHint {
+  const char* controls[4];
+  const char* does;
+};
+const KeyHint BOARD_KEYS[] = {
+    {{"Arrows", "W A S D", "pad:D-pad"}, "Move"},
+    {{"Enter", "Space", "pad:A"}, "Pick up, drop"},
+    {{"H", "pad:X"}, "Hint"},
+    {{"U", "pad:Y"}, "Undo"},
+    {{"T", "pad:RB"}, "Colours"},
+};
+const KeyHint MENU_KEYS[] = {
+    {{"Tab", "Arrows", "pad:D-pad"}, "Choose"},
+    {{"Enter", "pad:A"}, "Press"},
+    {{"Left", "Right"}, "Slide a volume"},
+    {{"Esc", "pad:B"}, "Back"},
+};
+
+const Font KEY_FONT{FACE_ROUND, 11, true};
+const Font KEY_LABEL_FONT{FACE_ROUND, 12, true};
+const double KEY_H = 17, KEY_GAP = 4, HINT_GAP = 13;
+
+bool isPadControl(const char* control) { return std::string(control).rfind("pad:", 0) == 0; }
+std::string controlName(const char* control) { return isPadControl(control) ? control + 4 : control; }
+
+double controlWidth(cairo_t* cr, const char* control) {
+  const std::string name = controlName(control);
+  const double text = measureText(cr, name, KEY_FONT).width;
+  // A single letter on a pad is a round button.
+  if (isPadControl(control) && name.size() == 1) return KEY_H;
+  return std::max(KEY_H, text + 10);
+}
+
+double hintWidth(cairo_t* cr, const KeyHint& hint) {
+  double width = 0;
+  for (const char* control : hint.controls) {
+    if (control == nullptr) break;
+    width += controlWidth(cr, control) + KEY_GAP;
+  }
+  return width + 2 + measureText(cr, hint.does, KEY_LABEL_FONT).width;
+}
+
+// One key cap or pad control with its left edge at x, centred on y.
+double drawControl(cairo_t* cr, const char* control, double x, double y) {
+  const std::string name = controlName(control);
+  const double w = controlWidth(cr, control);
+  // The pad's face buttons in the colours pads give them.
+  Colour fill = PAPER;
+  if (isPadControl(control)) {
+    fill = name == "A" ? MINT : name == "B" ? PINK : name == "X" ? SKY : name == "Y" ? GOLD : LILAC;
+  }
+  if (isPadControl(control) && name.size() == 1) {
+    cairo_arc(cr, x + w / 2, y, KEY_H / 2, 0, 2 * M_PI);
+  } else {
+    roundedRectangle(cr, x + 0.5, y - KEY_H / 2 + 0.5, w - 1, KEY_H - 1,
+                     isPadControl(control) ? KEY_H / 2 : 4);
+  }
+  fillAndOutline(cr, fill, 1.5);
+  // A key cap's lip along its foot.
+  if (!isPadControl(control)) {
+    cairo_move_to(cr, x + 4, y + KEY_H / 2 - 3);
+    cairo_line_to(cr, x + w - 4, y + KEY_H / 2 - 3);
+    cairo_set_source_rgba(cr, PINK.r, PINK.g, PINK.b, 0.45);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
+  drawText(cr, name, KEY_FONT, x + w / 2, y + 4, ALIGN_CENTRE, PLUM);
+  return w;
+}
+
+void drawKeyLine(cairo_t* cr, const char* heading, const KeyHint* hints, int count, double y) {
+  const double heading_w = measureText(cr, heading, KEY_LABEL_FONT).width;
+  double total = heading_w + HINT_GAP;
+  for (int i = 0; i < count; ++i) total += hintWidth(cr, hints[i]) + (i + 1 < count ? HINT_GAP : 0);
+  double x = 400 - total / 2;
+  drawText(cr, heading, KEY_LABEL_FONT, x, y + 4, ALIGN_LEFT, PINK_DEEP);
+  x += heading_w + HINT_GAP;
+  for (int i = 0; i < count; ++i) {
+    for (const char* control : hints[i].controls) {
+      if (control == nullptr) break;
+      x += drawControl(cr, control, x, y) + KEY_GAP;
+    }
+    drawText(cr, hints[i].does, KEY_LABEL_FONT, x + 2, y + 4, ALIGN_LEFT, PLUM);
+    x += 2 + measureText(cr, hints[i].does, KEY_LABEL_FONT).width + HINT_GAP;
+  }
+}
+
+// The keyboard's and the pad's controls along the foot of the rules.
+void drawKeyBand(cairo_t* cr) {
+  roundedRectangle(cr, 30.5, KEY_BAND_Y + 0.5, 739, KEY_BAND_H, 10);
+  cairo_set_source_rgba(cr, PINK_LIGHT.r, PINK_LIGHT.g, PINK_LIGHT.b, 0.55);
+  cairo_fill(cr);
+  drawKeyLine(cr, "Playing", BOARD_KEYS, sizeof BOARD_KEYS / sizeof BOARD_KEYS[0], KEY_BAND_Y + 12);
+  drawKeyLine(cr, "Menus", MENU_KEYS, sizeof MENU_KEYS / sizeof MENU_KEYS[0], KEY_BAND_Y + 33);
+}
+
 void paintInstructions(Canvas& canvas) {
   cairo_t* cr = canvas.cr();
   beginScreen(canvas, BUTTON_BED);
@@ -459,7 +562,7 @@ void paintInstructions(Canvas& canvas) {
   const Font title_font{FACE_ROUND, 17, true};
   const Font body_font{FACE_ROUND, 14, true};
   for (int i = 0; i < 8; ++i) {
-    const double col_x = 28 + (i / 4) * 380, row_y = 80 + (i % 4) * 111;
+    const double col_x = 28 + (i / 4) * 380, row_y = 80 + (i % 4) * RULE_ROW_H;
     // Icon medallion.
     cairo_arc(cr, col_x + 40, row_y + 50, 36, 0, 2 * M_PI);
     cairo_pattern_t* medal =
@@ -472,8 +575,8 @@ void paintInstructions(Canvas& canvas) {
     drawParagraph(cr, RULES[i].text ? RULES[i].text : colourRule(), body_font, col_x + 88, row_y + 31, 268,
                   PLUM, 0.95);
     if (i % 4 != 3) {
-      cairo_move_to(cr, col_x + 12, row_y + 106);
-      cairo_line_to(cr, col_x + 360, row_y + 106);
+      cairo_move_to(cr, col_x + 12, row_y + RULE_ROW_H + 3);
+      cairo_line_to(cr, col_x + 360, row_y + RULE_ROW_H + 3);
       cairo_set_source_rgba(cr, PINK.r, PINK.g, PINK.b, 0.35);
       cairo_set_line_width(cr, 1.5);
       cairo_set_dash(cr, (const double[]){4, 4}, 2, 0);
@@ -482,10 +585,11 @@ void paintInstructions(Canvas& canvas) {
     }
   }
   cairo_move_to(cr, 400, 86);
-  cairo_line_to(cr, 400, 514);
+  cairo_line_to(cr, 400, KEY_BAND_Y - 6);
   cairo_set_source_rgba(cr, PINK.r, PINK.g, PINK.b, 0.4);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
+  drawKeyBand(cr);
   cairo_restore(cr);
 }
 
