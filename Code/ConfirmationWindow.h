@@ -17,7 +17,8 @@ class UiTextBox;
 // The question asked once before a step that cannot be undone (deleting a
 // player, resetting the scores, a new game over a saved one). It is drawn
 // over the screen that asked, which is dimmed; the safe answer is the
-// default: Return and Escape keep things as they are.
+// default: the focus opens on it, so Return keeps things as they are, as
+// Escape does, unless the player walks the focus over to the action.
 class ConfirmationWindow : public UiWindow {
  public:
   enum action_type { CONFIRM_DELETE, CONFIRM_RESET, CONFIRM_START };

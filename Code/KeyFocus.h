@@ -24,8 +24,9 @@ class KeyFocus {
   // (also when the focus is not shown yet: the key then shows it).
   int activate();
   // Enter or Space: the first press shows the focus, later ones work the
-  // focused control. The focus stays shown where the control still can
-  // be worked, else it moves on to the next that can. False for other keys.
+  // focused control. The focus stays shown, on the nearest control that can
+  // still be worked; when the press put another screen in front, it is
+  // hidden until resume() or the next key. False for other keys.
   bool pressKey(char key);
   // Shows the focus on that control (when it is one of ours).
   void focusOn(const UiControl* control);
@@ -46,7 +47,7 @@ class KeyFocus {
   static bool padAsKeys(std_joystick_function_type function, std_extended_key_type& arrow, char& key);
   // Hands a pad's function to the screen as the keys it stands for.
   static void padPressed(UiControl& screen, std_joystick_function_type function);
-  // Draws the frame of a focused control that has no lit look.
+  // Draws the frame of a focused line of text or check box.
   void render() const;
 
   // For Shift-Tab.
