@@ -285,6 +285,11 @@ void GphWindow::enableBlending() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+void GphWindow::setCurrentColor(float red, float green, float blue, float alpha) {
+  if (_using_opengl) glColor4f(red, green, blue, alpha);
+  _current_alpha = 2.0f;
+}
+
 void GphWindow::disableBlending() { switchCapability(_using_opengl, GL_BLEND, _blending_enabled, false); }
 
 void GphWindow::enableTexturing() {

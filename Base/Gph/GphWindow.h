@@ -54,6 +54,9 @@ class GphWindow {
   void setDepthMaskForTransparentRendering();
   void setVertexColoringOn(bool on);
   void setCurrentAlpha(float alpha) { _current_alpha = alpha; }
+  // Makes this the current colour, which a plain (untextured) rectangle is
+  // drawn in; the next textured one sends its own colour again.
+  void setCurrentColor(float red, float green, float blue, float alpha);
   float getCurrentAlpha() const { return _current_alpha; }
 
   bool usingOpenGL() const { return _using_opengl; }

@@ -6,6 +6,7 @@
 
 #include "GphAnimatedTexture.h"
 #include "GphRect.h"
+#include "GphWindow.h"
 #include "SndSoundEffect.h"
 #include "UiFont.h"
 #include "UiIcon.h"
@@ -259,7 +260,7 @@ void UiTextBox::render() {
       _cursor_rectangle->setColor(1.0f, 1.0f, 1.0f);
     }
     _cursor_rectangle->moveTo(ShpCoord(cursorX, _box_y, TEXT_DEPTH));
-    _cursor_rectangle->render();
+    renderPlain(*_cursor_rectangle);
   }
   if (isRefusalShown()) renderRefusal();
 }
@@ -279,8 +280,16 @@ void UiTextBox::renderRefusal() {
     _frame_edges[i]->moveTo(ShpCoord(edges[i].x, edges[i].y, TEXT_DEPTH));
     _frame_edges[i]->setLength(edges[i].length);
     _frame_edges[i]->setWidth(edges[i].width);
-    _frame_edges[i]->render();
+    renderPlain(*_frame_edges[i]);
   }
+}
+
+void UiTextBox::renderPlain(GphRect& plain) {
+  // A plain rectangle draws in the current colour: make it its own.
+  const float* colour = plain.getUpperLeftColor();
+  if (GphWindow* window = GphWindow::instance())
+    window->setCurrentColor(colour[0], colour[1], colour[2], plain.getAlpha());
+  plain.render();
 }
 
 void UiTextBox::refuse() { _refusal_time = REFUSAL_FLASH_MILLISECONDS; }

@@ -127,6 +127,8 @@ class UiTextBox : public UiControl {
   void refuse();
   void eraseCharacter(int index);
   void renderRefusal();
+  // Draws a plain rectangle of the box (cursor, frame) in its own colour.
+  static void renderPlain(GphRect& plain);
   void finishEditing();
 
   // render()'s layout, kept between frames so drawing does not allocate.

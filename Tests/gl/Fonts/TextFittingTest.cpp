@@ -1,3 +1,4 @@
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -134,6 +135,30 @@ TEST_F(TextFitting, ARefusedKeyFlashesTheFrameUntilTheFlashIsOver) {
   b->setReadOnly(true);
   b->refresh(UiTextBox::REFUSAL_FLASH_MILLISECONDS);
   EXPECT_EQ(b->millisecondsUntilChange(), AppBase::NO_CHANGE_DUE);
+  _window.removeChild(b.get());
+}
+
+TEST_F(TextFitting, TheRefusalFrameIsRedWhateverColourWasInUse) {
+  auto b = box(60.0, "W", UiTextBox::UI_TEXT_JUSTIFY_LEFT);
+  b->setFocus(true);
+  b->refresh(UiTextBox::REFUSAL_FLASH_MILLISECONDS);
+  _window.appKeyPressed('W');
+  _window.appKeyPressed('W');
+  ASSERT_TRUE(b->isRefusalShown());
+  glClear(GL_COLOR_BUFFER_BIT);
+  glColor4f(0.0f, 1.0f, 0.0f, 1.0f);  // what the last plain drawing left behind
+  b->render();
+  glFinish();
+  // The middle of the frame's left edge (x 370 to 373) and of its top edge
+  // (y 317 to 320), in window pixels counted from the bottom.
+  for (const auto& at : {std::pair<int, int>{371, 300}, std::pair<int, int>{400, 318}}) {
+    unsigned char rgb[3] = {};
+    glReadPixels(at.first, at.second, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+    SCOPED_TRACE(std::to_string(at.first) + ", " + std::to_string(at.second));
+    EXPECT_GT(rgb[0], 200);
+    EXPECT_LT(rgb[1], 80);
+    EXPECT_LT(rgb[2], 110);
+  }
   _window.removeChild(b.get());
 }
 
