@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "E2eSession.h"
+#include "ScreenPlaces.h"
 
 // Carrying an item with the real mouse: every release ends the carry, a
 // release over a button or counter only puts the item back, and a quick
@@ -16,27 +17,11 @@ namespace {
 using e2e::Box;
 using e2e::GameSession;
 using e2e::Shot;
-
-struct Point {
-  int x, y;
-};
+using namespace e2e::screen;
 
 // Window pixels, x right, y down.
-const Box WHOLE_SCREEN = {0, 0, 800, 600};
-const Box TITLE_CONTINUE = {272, 346, 256, 128};
-const Box MENU_GREETING = {200, 63, 400, 40};
-const Box MENU_MIDDLE = {20, 110, 760, 400};
-const Point MENU_NEW_GAME = {400, 311};
 const Point MENU_RESUME = {545, 328};
-const Box SKILL_DIALOG = {272, 213, 256, 174};
-const Point SKILL_EASY = {317, 366};
-const Point INSTRUCTIONS_PLAY = {470, 564};
-const Box PLAY_SLOT = {191, 16, 81, 81};
-const Point PLAY_SLOT_CENTRE = {231, 56};
-const Box PLAY_SCORE = {51, 234, 86, 22};
-const Box PLAY_LEVEL = {88, 169, 52, 22};
 const Point PLAY_UNDO = {92, 512};
-const Point PLAY_MENU = {92, 570};
 // Where the pointer rests while the board is looked at: the floor under the
 // lower dolls, which nothing else is drawn on.
 const Point FLOOR = {480, 585};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "E2eSession.h"
+#include "ScreenPlaces.h"
 
 // Buttons, disabled controls, the questions before steps that cannot be
 // undone and the dimmed menu behind dialogs, played with real input on a
@@ -19,51 +20,22 @@ namespace {
 using e2e::Box;
 using e2e::GameSession;
 using e2e::Shot;
+using namespace e2e::screen;
 
-struct Point {
-  int x, y;
-};
-
-const Box WHOLE_SCREEN = {0, 0, 800, 600};
-const Box TITLE_CONTINUE = {272, 346, 256, 128};
-const Box MENU_GREETING = {200, 63, 400, 40};
-const Box MENU_CORNER = {0, 0, 180, 60};
 const Box MENU_RESUME = {480, 300, 130, 150};  // the picture of the Resume window
 const Point MENU_BACKDROP = {100, 150};        // no button there
-const Point MENU_CHOOSE_PLAYER = {682, 81};
-const Point MENU_OPTIONS = {255, 328};
-const Point MENU_NEW_GAME = {400, 311};
 const Point MENU_RESUME_CENTRE = {545, 328};
-const Point MENU_HIGH_SCORES = {690, 364};
-const Point MENU_EXIT = {400, 527};
-const Box SKILL_DIALOG = {272, 213, 256, 174};
-const Point SKILL_EASY = {317, 366};
-const Point INSTRUCTIONS_PLAY = {470, 564};
-const Box OPTIONS_DIALOG = {144, 103, 512, 394};
-const Box OPTIONS_MUSIC_BOX = {531, 228, 32, 32};
 const Box OPTIONS_SOUND_BOX = {531, 272, 32, 32};
 const Box OPTIONS_VOICES_BOX = {531, 316, 32, 32};
-const Point OPTIONS_CLOSE = {400, 462};
-const Box PROFILE_DIALOG = {202, 76, 396, 448};
 const Box PROFILE_NEW_BOX = {508, 135, 76, 33};
 const Point PROFILE_DELETE = {546, 261};
-const Point PROFILE_DONE = {400, 491};
-const Box CONFIRM_DIALOG = {200, 200, 400, 200};
-const Box CONFIRM_TEXT = {216, 254, 368, 84};
 const Point CONFIRM_KEEP = {308, 368};
 const Point CONFIRM_ACTION = {492, 368};
-const Box HIGH_SCORE_NAMES = {145, 180, 268, 320};
 const Point HIGH_SCORE_RESET = {654, 527};
-const Point HIGH_SCORE_RETURN = {400, 527};
-const Box PLAY_SCORE = {51, 234, 86, 22};
-const Box PLAY_LEVEL = {88, 169, 52, 22};
-const Box PLAY_SLOT = {191, 16, 81, 81};
-const Point PLAY_SLOT_CENTRE = {231, 56};
 const Box PLAY_SHELF_1 = {289, 19, 80, 78};
 const Point PLAY_SHELF_1_CENTRE = {329, 58};
 const Box PLAY_UNDO = {62, 498, 60, 28};
 const Point PLAY_UNDO_CENTRE = {92, 512};
-const Point PLAY_MENU = {92, 570};
 
 Box nameRow(int row) { return {222, 139 + 40 * (row - 1), 270, 36}; }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "E2eSession.h"
+#include "ScreenPlaces.h"
 
 // The built game played with the keyboard: the title, a new game, pieces
 // carried from the slot and the shelves to the dolls with the arrows, WASD,
@@ -19,20 +20,9 @@ namespace {
 using e2e::Box;
 using e2e::GameSession;
 using e2e::Shot;
-
-struct Point {
-  int x, y;
-};
+using namespace e2e::screen;
 
 // Window pixels, x right, y down.
-const Box WHOLE_SCREEN = {0, 0, 800, 600};
-const Box TITLE_CONTINUE = {272, 346, 256, 128};
-const Box MENU_GREETING = {200, 63, 400, 40};
-const Box SKILL_DIALOG = {272, 213, 256, 174};
-const Box PLAY_SLOT = {191, 16, 81, 81};
-const Box PLAY_SCORE = {51, 234, 86, 22};
-const Box PLAY_LEVEL = {88, 169, 52, 22};
-const Box PLAY_OUTFITS = {87, 371, 37, 26};
 // Just outside the slot's left edge, where only the selection's frame is drawn.
 const Box SLOT_FRAME_LEFT = {183, 30, 6, 50};
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "E2eSession.h"
+#include "ScreenPlaces.h"
 
 // A player's name with a letter beyond ASCII, typed on the keyboard as a
 // player types it, is shown, written as UTF-8 and greeted again after a restart.
@@ -11,11 +12,8 @@ namespace {
 using e2e::Box;
 using e2e::GameSession;
 using e2e::Shot;
+using namespace e2e::screen;
 
-const Box WHOLE_SCREEN = {0, 0, 800, 600};
-const Box TITLE_CONTINUE = {272, 346, 256, 128};
-const Box MENU_GREETING = {200, 63, 400, 40};
-const Box PROFILE_DIALOG = {202, 76, 396, 448};
 const int MENU_CHOOSE_PLAYER_X = 682, MENU_CHOOSE_PLAYER_Y = 81;
 const int PROFILE_NEW_X = 546, PROFILE_NEW_Y = 151;
 const int PROFILE_DONE_X = 400, PROFILE_DONE_Y = 491;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "E2eSession.h"
+#include "ScreenPlaces.h"
 #include "Options.h"
 
 // The built game's dialogs with the keyboard alone: the options changed by
@@ -16,18 +17,10 @@ namespace {
 using e2e::Box;
 using e2e::GameSession;
 using e2e::Shot;
+using namespace e2e::screen;
 
 // Window pixels, x right, y down.
-const Box WHOLE_SCREEN = {0, 0, 800, 600};
-const Box TITLE_CONTINUE = {272, 346, 256, 128};
-const Box MENU_GREETING = {200, 63, 400, 40};
-const Box MENU_CORNER = {0, 0, 180, 60};
-const Box OPTIONS_DIALOG = {144, 103, 512, 394};
 const Box OPTIONS_MUSIC_SLIDER = {272, 228, 256, 32};
-const Box OPTIONS_MUSIC_BOX = {531, 228, 32, 32};
-const Box PROFILE_DIALOG = {202, 76, 396, 448};
-const Box CONFIRM_DIALOG = {200, 200, 400, 200};
-const Box CONFIRM_TEXT = {216, 254, 368, 84};
 const Box CONFIRM_KEEP = {244, 352, 128, 33};
 const Box CONFIRM_ACTION = {428, 352, 128, 33};
 

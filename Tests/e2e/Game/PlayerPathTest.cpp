@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "E2eSession.h"
+#include "ScreenPlaces.h"
 #include "GameWindow.h"
 #include "Options.h"
 #include "TestEnv.h"
@@ -25,49 +26,21 @@ namespace {
 using e2e::Box;
 using e2e::GameSession;
 using e2e::Shot;
-
-struct Point {
-  int x, y;
-};
+using namespace e2e::screen;
 
 // Window pixels (x right, y down) of the places a player looks at and clicks.
-const Box WHOLE_SCREEN = {0, 0, 800, 600};
-const Box TITLE_CONTINUE = {272, 346, 256, 128};
-const Box MENU_GREETING = {200, 63, 400, 40};
-const Box MENU_CORNER = {0, 0, 180, 60};  // backdrop that no dialog covers
-const Box MENU_MIDDLE = {20, 110, 760, 400};
-const Point MENU_CHOOSE_PLAYER = {682, 81};
-const Point MENU_OPTIONS = {255, 328};
-const Point MENU_NEW_GAME = {400, 311};
 const Point MENU_RESUME = {545, 328};
-const Point MENU_HIGH_SCORES = {690, 364};
-const Point MENU_EXIT = {400, 527};
-const Box SKILL_DIALOG = {272, 213, 256, 174};
-const Point SKILL_EASY = {317, 366};
 const Box INSTRUCTIONS_BUTTON = {384, 548, 172, 33};
-const Point INSTRUCTIONS_PLAY = {470, 564};
-const Box PLAY_SLOT = {191, 16, 81, 81};
-const Point PLAY_SLOT_CENTRE = {231, 56};
-const Box PLAY_SCORE = {51, 234, 86, 22};
-const Box PLAY_LEVEL = {88, 169, 52, 22};
-const Box PLAY_OUTFITS = {87, 371, 37, 26};  // the two digits on the bag
 const Box PLAY_OUTFITS_UNITS = {106, 371, 18, 22};
 const Box PLAY_HINT_BAND = {0, 98, 800, 34};
 const Box PLAY_SHELVES = {289, 19, 500, 78};
 const Box PLAY_DOLLS = {190, 137, 564, 425};
 const Point PLAY_HINT = {92, 470};
 const Point PLAY_UNDO = {92, 512};
-const Point PLAY_MENU = {92, 570};
-const Box OPTIONS_DIALOG = {144, 103, 512, 394};
 const Point OPTIONS_FULLSCREEN = {185, 403};
 const Box OPTIONS_SOUND_SLIDER = {272, 272, 256, 32};
-const Point OPTIONS_CLOSE = {400, 462};
-const Box PROFILE_DIALOG = {202, 76, 396, 448};
 const Point PROFILE_NEW = {546, 151};
 const Point PROFILE_RENAME = {546, 206};
-const Point PROFILE_DONE = {400, 491};
-const Box HIGH_SCORE_NAMES = {145, 180, 268, 320};
-const Point HIGH_SCORE_RETURN = {400, 527};
 
 Box dollBox(int number) {  // 1 to 10, upper row first
   const int column = (number - 1) % 5;

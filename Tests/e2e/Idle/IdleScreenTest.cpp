@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "E2eSession.h"
+#include "ScreenPlaces.h"
 
 // A screen left alone is drawn once and then left as it is: what it shows
 // must still be right after the window was hidden and shown again, and a
@@ -11,11 +12,8 @@ namespace {
 using e2e::Box;
 using e2e::GameSession;
 using e2e::Shot;
+using namespace e2e::screen;
 
-const Box WHOLE_SCREEN = {0, 0, 800, 600};
-const Box TITLE_CONTINUE = {272, 346, 256, 128};
-const Box MENU_GREETING = {200, 63, 400, 40};
-const Box OPTIONS_DIALOG = {144, 103, 512, 394};
 
 bool hasText(const Shot& shot, const Box& box) {
   const double share = shot.shareNear(box, e2e::FONT_BACKGROUND, 14.0);
