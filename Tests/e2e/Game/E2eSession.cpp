@@ -32,6 +32,22 @@ int elapsedMs(Clock::time_point since) {
       std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
 }
 
+// Appends what a child writes to the pipe until it closes it or the time
+// since start runs out; then closes the pipe.
+void collectOutput(int fd, Clock::time_point start, int timeout_ms, std::string& output) {
+  char buffer[65536];
+  for (;;) {
+    const int left = timeout_ms - elapsedMs(start);
+    if (left <= 0) break;
+    pollfd ready = {fd, POLLIN, 0};
+    if (poll(&ready, 1, left) <= 0) break;
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got <= 0) break;
+    output.append(buffer, static_cast<size_t>(got));
+  }
+  close(fd);
+}
+
 std::vector<char*> argumentVector(const std::vector<std::string>& argv) {
   std::vector<char*> args;
   for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
@@ -223,17 +239,7 @@ CommandResult run(const std::vector<std::string>& argv, const std::string& displ
     return result;
   }
   const Clock::time_point start = Clock::now();
-  char buffer[65536];
-  for (;;) {
-    const int left = timeout_ms - elapsedMs(start);
-    if (left <= 0) break;
-    pollfd ready = {out[0], POLLIN, 0};
-    if (poll(&ready, 1, left) <= 0) break;
-    const ssize_t got = read(out[0], buffer, sizeof buffer);
-    if (got <= 0) break;
-    result.output.append(buffer, static_cast<size_t>(got));
-  }
-  close(out[0]);
+  collectOutput(out[0], start, timeout_ms, result.output);
   int status = 0;
   if (waitpid(child, &status, WNOHANG) != child) {
     // Still running after its output closed or the time ran out.
@@ -452,17 +458,7 @@ CommandResult GameSession::runAnotherCopy(int timeout_ms) {
     return result;
   }
   const Clock::time_point start = Clock::now();
-  char buffer[4096];
-  for (;;) {
-    const int left = timeout_ms - elapsedMs(start);
-    if (left <= 0) break;
-    pollfd ready = {out[0], POLLIN, 0};
-    if (poll(&ready, 1, left) <= 0) break;
-    const ssize_t got = read(out[0], buffer, sizeof buffer);
-    if (got <= 0) break;
-    result.output.append(buffer, static_cast<size_t>(got));
-  }
-  close(out[0]);
+  collectOutput(out[0], start, timeout_ms, result.output);
   int status = 0;
   while (waitpid(child, &status, WNOHANG) != child) {
     if (elapsedMs(start) > timeout_ms) {
