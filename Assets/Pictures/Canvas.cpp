@@ -21,11 +21,25 @@ Colour mix(const Colour& first, const Colour& second, double t) {
 
 void setSource(cairo_t* cr, const Colour& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
+namespace {
+int pixel_scale = 1;
+}  // namespace
+
+void Canvas::setPixelScale(int scale) { pixel_scale = scale > 1 ? scale : 1; }
+
+int Canvas::pixelScale() { return pixel_scale; }
+
 Canvas::Canvas(int width, int height)
     : _width(width),
       _height(height),
-      _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      _cr(cairo_create(_surface)) {
+      _pixel_width(width * pixel_scale),
+      _pixel_height(height * pixel_scale),
+      _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _pixel_width, _pixel_height)),
+      _cr(nullptr) {
+  // The device scale also applies where the canvas is a source: a backdrop
+  // copied into another canvas lands in picture units, not in pixels.
+  cairo_surface_set_device_scale(_surface, pixel_scale, pixel_scale);
+  _cr = cairo_create(_surface);
   cairo_set_antialias(_cr, CAIRO_ANTIALIAS_GOOD);
 }
 
@@ -36,12 +50,12 @@ Canvas::~Canvas() {
 
 RgbaImage Canvas::pixels() const {
   cairo_surface_flush(_surface);
-  RgbaImage image(_width, _height);
+  RgbaImage image(_pixel_width, _pixel_height);
   const unsigned char* data = cairo_image_surface_get_data(_surface);
   const int stride = cairo_image_surface_get_stride(_surface);
-  for (int y = 0; y < _height; ++y) {
+  for (int y = 0; y < _pixel_height; ++y) {
     const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(stride) * y);
-    for (int x = 0; x < _width; ++x) {
+    for (int x = 0; x < _pixel_width; ++x) {
       // Native-endian ARGB words with the colour premultiplied by alpha.
       const uint32_t v = row[x];
       const unsigned a = v >> 24;
@@ -59,8 +73,8 @@ RgbaImage Canvas::pixels() const {
 RgbaImage Canvas::pcxPixels(PcxBackground background) const {
   RgbaImage image = pixels();
   const uint8_t ink[3] = {12, 12, 16};
-  for (int y = 0; y < _height; ++y) {
-    for (int x = 0; x < _width; ++x) {
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
       uint8_t* px = image.at(x, y);
       if (background == PCX_KEYED) {
         // The game softens the outline ring itself, so edges are cut hard
@@ -82,6 +96,7 @@ RgbaImage Canvas::pcxPixels(PcxBackground background) const {
 
 void Canvas::fillEnclosedHoles(const Colour& colour) {
   cairo_surface_flush(_surface);
+  const int width = _pixel_width, height = _pixel_height;
   unsigned char* data = cairo_image_surface_get_data(_surface);
   const int stride = cairo_image_surface_get_stride(_surface);
   auto word = [&](int x, int y) -> uint32_t& {
@@ -89,32 +104,32 @@ void Canvas::fillEnclosedHoles(const Colour& colour) {
   };
   auto clear = [&](int x, int y) { return (word(x, y) >> 24) < 128; };
   // Flood the see-through area from the border; what it cannot reach is enclosed.
-  std::vector<char> outside(static_cast<size_t>(_width) * _height, 0);
+  std::vector<char> outside(static_cast<size_t>(width) * height, 0);
   std::vector<int> stack;
-  for (int x = 0; x < _width; ++x) {
+  for (int x = 0; x < width; ++x) {
     stack.push_back(x);
-    stack.push_back((_height - 1) * _width + x);
+    stack.push_back((height - 1) * width + x);
   }
-  for (int y = 0; y < _height; ++y) {
-    stack.push_back(y * _width);
-    stack.push_back(y * _width + _width - 1);
+  for (int y = 0; y < height; ++y) {
+    stack.push_back(y * width);
+    stack.push_back(y * width + width - 1);
   }
   while (!stack.empty()) {
     const int p = stack.back();
     stack.pop_back();
-    const int x = p % _width, y = p / _width;
+    const int x = p % width, y = p / width;
     if (outside[p] || !clear(x, y)) continue;
     outside[p] = 1;
     if (x > 0) stack.push_back(p - 1);
-    if (x < _width - 1) stack.push_back(p + 1);
-    if (y > 0) stack.push_back(p - _width);
-    if (y < _height - 1) stack.push_back(p + _width);
+    if (x < width - 1) stack.push_back(p + 1);
+    if (y > 0) stack.push_back(p - width);
+    if (y < height - 1) stack.push_back(p + width);
   }
   const uint32_t fill = 0xff000000u | (uint32_t(std::lround(colour.r * 255)) << 16) |
                         (uint32_t(std::lround(colour.g * 255)) << 8) | uint32_t(std::lround(colour.b * 255));
-  for (int y = 0; y < _height; ++y)
-    for (int x = 0; x < _width; ++x)
-      if (!outside[static_cast<size_t>(y) * _width + x] && clear(x, y)) word(x, y) = fill;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (!outside[static_cast<size_t>(y) * width + x] && clear(x, y)) word(x, y) = fill;
   cairo_surface_mark_dirty(_surface);
 }
 

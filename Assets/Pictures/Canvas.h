@@ -32,6 +32,8 @@ enum PcxBackground {
 
 // An ARGB32 Cairo surface with its context; starts fully transparent.
 // Cairo's origin is the top-left corner with y down, as in every image file.
+// Drawing code works in picture units; the surface holds pixelScale() pixels
+// per unit in each direction, so the same shapes give the double set.
 class Canvas {
  public:
   Canvas(int width, int height);
@@ -39,12 +41,17 @@ class Canvas {
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
+  // In picture units.
   int width() const { return _width; }
   int height() const { return _height; }
+  // Pixels per picture unit of canvases made from now on (1 or 2).
+  static void setPixelScale(int scale);
+  static int pixelScale();
   cairo_t* cr() const { return _cr; }
   cairo_surface_t* surface() const { return _surface; }
 
-  // Straight RGBA, as drawn (Cairo keeps premultiplied BGRA).
+  // Straight RGBA, as drawn (Cairo keeps premultiplied BGRA), at the
+  // surface's own pixels.
   RgbaImage pixels() const;
   // What a PCX stores: flattened, and never pure black inside the art.
   RgbaImage pcxPixels(PcxBackground background) const;
@@ -60,6 +67,8 @@ class Canvas {
  private:
   int _width;
   int _height;
+  int _pixel_width;
+  int _pixel_height;
   cairo_surface_t* _surface;
   cairo_t* _cr;
 };

@@ -45,7 +45,7 @@ std::unique_ptr<Canvas> paintPowerUp(const PowerUpPicture& picture) {
 
 }  // namespace
 
-bool generateClothingPictures(const std::string& resource_dir) {
+bool generateClothingPictures(const std::string& resource_dir, bool with_lookbook) {
   const std::string textures = withSlash(resource_dir) + "Textures/";
   if (!makeDirectories(textures)) {
     std::fprintf(stderr, "cannot create %s\n", textures.c_str());
@@ -65,5 +65,6 @@ bool generateClothingPictures(const std::string& resource_dir) {
     ok = pictures[powerups[i].file]->savePng(textures + powerups[i].file) && ok;
   }
   if (!ok) return false;
+  if (!with_lookbook) return true;
   return writeLookbook(withSlash(resource_dir) + "../Lookbook/", pictures);
 }

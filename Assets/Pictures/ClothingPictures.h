@@ -5,7 +5,8 @@
 
 // Writes every clothing sheet and the four power-ups as RGBA PNGs into
 // <resource_dir>/Textures/, and the review lookbook into
-// <resource_dir>/../Lookbook/. False after printing why on stderr.
-bool generateClothingPictures(const std::string& resource_dir);
+// <resource_dir>/../Lookbook/ unless told not to. False after printing why
+// on stderr.
+bool generateClothingPictures(const std::string& resource_dir, bool with_lookbook = true);
 
 #endif

@@ -386,7 +386,7 @@ TEST(PictureLayout, GenerationIsDeterministic) {
   const std::string second_run = test_env::makeTempDirectory("pictures-second") + "/";
   ASSERT_TRUE(generatePictures(first_run));
   ASSERT_TRUE(generatePictures(second_run));
-  for (const char* folder : {"Textures", "Icons"}) {
+  for (const char* folder : {"Textures", "2x/Textures", "Icons"}) {
     const std::vector<std::string> first = filesBelow(first_run + folder);
     ASSERT_EQ(first, filesBelow(second_run + folder)) << folder;
     ASSERT_FALSE(first.empty());
