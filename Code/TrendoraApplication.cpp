@@ -14,6 +14,7 @@
 #include "DownloadWindow.h"
 #include "GameWindow.h"
 #include "GphCamera.h"
+#include "GphPictureSet.h"
 #include "GphPreloader.h"
 #include "GphWindow.h"
 #include "GphWindowX11.h"
@@ -22,6 +23,7 @@
 #include "MainMenuWindow.h"
 #include "OptionWindow.h"
 #include "Options.h"
+#include "PictureSetTable.h"
 #include "Profile.h"
 #include "ProfileWindow.h"
 #include "ShpCoord.h"
@@ -86,6 +88,9 @@ void TrendoraApplication::processInitialize() {
   _options = SysAllocation::create<Options>();
   _options->read();
 
+  // Large windows and full screen on large displays draw from the pictures
+  // with twice the pixels.
+  GphPictureSet::setDoubleSetFolder(picture_set_table::DOUBLE_SET_FOLDER);
   _application_window =
       GphWindow::instance(800, 600, 24, _options->isFullscreen(), true, 1.0, 10000.0, 45.0, 400.0, "", true);
   if (_application_window == nullptr && _options->isFullscreen()) {
@@ -149,7 +154,8 @@ void TrendoraApplication::preloadPictures() {
       if (name.size() < 5 || name[0] == '.') continue;
       const std::string extension = name.substr(name.size() - 4);
       if (extension != ".pcx" && extension != ".png") continue;
-      (name.compare(0, 5, "title") == 0 ? first : rest).push_back(folder + name);
+      // The files of the set the window draws with.
+      (name.compare(0, 5, "title") == 0 ? first : rest).push_back(GphPictureSet::sourceOf(folder + name));
     }
     closedir(listing);
   }

@@ -13,6 +13,7 @@
 #include "GphImageJpg.h"
 #include "GphImagePcx.h"
 #include "GphImagePng.h"
+#include "GphPictureSet.h"
 #include "GphPreloader.h"
 #include "GphUtils.h"
 #include "GphWindow.h"
@@ -195,6 +196,7 @@ int GphImage::checkFilename() const {
 }
 
 void GphImage::clearPicture() {
+  _pixel_scale = 1;
   delete[] _pixels;
   _pixels = nullptr;
   if (_surface) SDL_FreeSurface(_surface);
@@ -206,42 +208,55 @@ void GphImage::clearPicture() {
 int GphImage::readPicture(picture_format_type format) {
   if (checkFilename() != 0) return -1;
   clearPicture();
+  const std::string source = usingSoftwareMode() ? _filename : GphPictureSet::sourceOf(_filename);
+  const unsigned int scale = GphPictureSet::pixelScaleOf(_filename, source);
+  if (scale > 1) {
+    readPictureFile(format, source, scale);
+    // A double must split evenly into the picture's units.
+    if (_pixels && _length % scale == 0 && _width % scale == 0) return 0;
+    SYS_LOG("ERROR! Unusable double picture, reading the picture itself: " << source);
+    clearPicture();
+  }
+  return readPictureFile(format, _filename, 1);
+}
+
+int GphImage::readPictureFile(picture_format_type format, const std::string& path, unsigned int scale) {
+  _pixel_scale = scale;
   // A missing file just stays empty. Anything but a plain file is refused
   // before it is opened: opening a pipe would wait for a writer forever.
   struct stat info;
-  if (stat(_filename.c_str(), &info) != 0) return 0;
+  if (stat(path.c_str(), &info) != 0) return 0;
   if (!S_ISREG(info.st_mode)) {
-    SYS_LOG("ERROR! Not a regular file: " << _filename);
+    SYS_LOG("ERROR! Not a regular file: " << path);
     return 0;
   }
   if (usingSoftwareMode()) {
     unsigned int length = 0;
     unsigned int width = 0;
-    if (!GphUtils::readPictureHeader(_filename, headerType(format), length, width)) {
-      SYS_LOG("ERROR! Not a picture of its file type: " << _filename);
+    if (!GphUtils::readPictureHeader(path, headerType(format), length, width)) {
+      SYS_LOG("ERROR! Not a picture of its file type: " << path);
       return 0;
     }
     if (!isSaneSize(length, width)) {
-      SYS_LOG("ERROR! Picture size out of range: " << length << " x " << width << " File = " << _filename);
+      SYS_LOG("ERROR! Picture size out of range: " << length << " x " << width << " File = " << path);
       return 0;
     }
     return decodeWithSdlImage(format);
   }
   // Decoded ahead by a worker: only the conversion is left.
   FIBITMAP* preloaded = nullptr;
-  if (GphPreloader::take(_filename, preloaded) && preloaded != nullptr)
-    return convertBitmap(format, preloaded);
+  if (GphPreloader::take(path, preloaded) && preloaded != nullptr) return convertBitmap(format, preloaded);
   // The file is read once: the checks and the decoder work on these bytes.
   std::vector<unsigned char> bytes;
-  if (!readWholeFile(_filename, info, bytes)) return 0;
+  if (!readWholeFile(path, info, bytes)) return 0;
   unsigned int length = 0;
   unsigned int width = 0;
   if (!GphUtils::readPictureHeader(bytes.data(), bytes.size(), headerType(format), length, width)) {
-    SYS_LOG("ERROR! Not a picture of its file type: " << _filename);
+    SYS_LOG("ERROR! Not a picture of its file type: " << path);
     return 0;
   }
   if (!isSaneSize(length, width)) {
-    SYS_LOG("ERROR! Picture size out of range: " << length << " x " << width << " File = " << _filename);
+    SYS_LOG("ERROR! Picture size out of range: " << length << " x " << width << " File = " << path);
     return 0;
   }
   return decodeWithFreeImage(format, bytes);
@@ -442,6 +457,10 @@ unsigned char* GphImage::getPixels() {
 void GphImage::releasePixels() {
   delete[] _pixels;
   _pixels = nullptr;
+}
+
+void GphImage::releaseEveryPixels() {
+  for (auto& entry : _images) entry.second->releasePixels();
 }
 
 void GphImage::restoreSurface() {

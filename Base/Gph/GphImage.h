@@ -14,7 +14,8 @@ struct FIBITMAP;
 // A decoded picture, shared through a catalog with reference counts. With
 // OpenGL the pixels are kept as rows of RGB or RGBA bytes, bottom row first;
 // in software mode the image holds an SDL surface instead. Length is the
-// horizontal extent, width the vertical one.
+// horizontal extent, width the vertical one. A picture read from the double
+// set (see GphPictureSet) has twice the pixels of its size.
 class GphImage {
  public:
   // Catalog lookup or load. A name without "/" is looked up below the
@@ -28,6 +29,9 @@ class GphImage {
   // Reads and decodes a PCX or PNG file without logging (for worker
   // threads); null for anything the normal load would refuse or fail on.
   static FIBITMAP* decodeQuietly(const std::string& path);
+  // Frees the decoded pixels of every image (each re-reads its file, from
+  // the set then current, when asked for them again).
+  static void releaseEveryPixels();
   // Every image loaded and still held, by catalog key.
   static const std::map<std::string, GphImage*>& getCatalog() { return _images; }
 
@@ -50,8 +54,13 @@ class GphImage {
   GphImage* scale(double factor);
   GphImage* scale(double factor, int x, int y, int w, int h);
 
-  unsigned int getLength() const { return _length; }
-  unsigned int getWidth() const { return _width; }
+  // The size in picture units, the same whichever set it was read from.
+  unsigned int getLength() const { return _length / _pixel_scale; }
+  unsigned int getWidth() const { return _width / _pixel_scale; }
+  // The size of the pixel rows (what is uploaded), and pixels per unit.
+  unsigned int getPixelLength() const { return _length; }
+  unsigned int getPixelWidth() const { return _width; }
+  unsigned int getPixelScale() const { return _pixel_scale; }
   unsigned int getColorDepth() const { return _color_depth; }
   const std::string& getFilename() const { return _filename; }
   const std::string& getFilenameId() const { return _filename_id; }
@@ -62,6 +71,7 @@ class GphImage {
   bool getAntiAliasing() const { return _anti_aliasing; }
   bool hasPixels() const { return _pixels != nullptr; }
 
+  // Sizes in pixels.
   void setLength(unsigned int length) {
     _length = length;
     _half_length = length >> 1;
@@ -89,7 +99,8 @@ class GphImage {
   GphImage(SDL_Surface* surface, const std::string& filename, bool transparent);
 
   // The body of every reader: checks the name, the magic bytes and the size,
-  // then decodes. A file that cannot be decoded leaves the image empty.
+  // then decodes, from the current set. A file that cannot be decoded leaves
+  // the image empty.
   int readPicture(picture_format_type format);
   // The body of every writer: only checks the file name.
   int checkFilename() const;
@@ -103,6 +114,7 @@ class GphImage {
   unsigned int _half_length = 0;
   unsigned int _half_width = 0;
   unsigned int _color_depth = 24;
+  unsigned int _pixel_scale = 1;
   bool _transparent = false;
   bool _substitute_black_pixels = true;
   bool _anti_aliasing = true;
@@ -119,6 +131,8 @@ class GphImage {
   static GphImage* createReader(const std::string& path, bool transparent);
   static GphImage* createFromSurface(SDL_Surface* surface, const std::string& path, bool transparent);
   static bool usingSoftwareMode();
+  // readPicture's work on one file, whose pixels are scale times the size.
+  int readPictureFile(picture_format_type format, const std::string& path, unsigned int scale);
   // Decodes the file's bytes (and frees them as soon as the decoder is done).
   int decodeWithFreeImage(picture_format_type format, std::vector<unsigned char>& bytes);
   // Checks and converts a decoded bitmap, then frees it; always 0.

@@ -116,8 +116,10 @@ void GphTexture::uploadImage() const {
   if (pixels) {
     // Rows of three-byte pixels are not padded to four bytes.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GLint(_image->getColorDepth() / 8), GLsizei(_image->getLength()),
-                 GLsizei(_image->getWidth()), 0, _image->getPixelFormat(), _image->getPixelType(), pixels);
+    // At its own pixels: a double picture's coordinates are still those of its size.
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(_image->getColorDepth() / 8), GLsizei(_image->getPixelLength()),
+                 GLsizei(_image->getPixelWidth()), 0, _image->getPixelFormat(), _image->getPixelType(),
+                 pixels);
   }
   _image->releasePixels();
 }

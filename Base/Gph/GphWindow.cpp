@@ -11,7 +11,9 @@
 
 #include "GphCamera.h"
 #include "GphCursor.h"
+#include "GphImage.h"
 #include "GphObject.h"
+#include "GphPictureSet.h"
 #include "GphTexture.h"
 #include "GphViewportOrthogonal.h"
 #include "GphViewportPerspective.h"
@@ -112,13 +114,14 @@ GphWindow::GphWindow(int width, int height, int depth, bool fullScreen, bool ort
   }
 
   const Uint32 flags = videoModeFlags(_using_opengl, _fullscreen);
-  _screen_surface = SDL_SetVideoMode(_width, _height, depth, flags);
+  if (_fullscreen) fullScreenSize(_pixel_width, _pixel_height);
+  _screen_surface = SDL_SetVideoMode(_pixel_width, _pixel_height, depth, flags);
   if (_screen_surface == nullptr) {
     SYS_LOG("ERROR! Failed to set video mode!");
     SYS_LOG("SDL returned error: " << SDL_GetError());
     SYS_LOG("Trying different color depths...");
     for (int fallback : FALLBACK_DEPTHS) {
-      _screen_surface = SDL_SetVideoMode(_width, _height, fallback, flags);
+      _screen_surface = SDL_SetVideoMode(_pixel_width, _pixel_height, fallback, flags);
       if (_screen_surface != nullptr) break;
     }
     if (_screen_surface == nullptr) {
@@ -126,6 +129,10 @@ GphWindow::GphWindow(int width, int height, int depth, bool fullScreen, bool ort
       SYS_LOG("SDL returned error: " << SDL_GetError());
       endProgram();
     }
+  }
+  if (_screen_surface->w > 0 && _screen_surface->h > 0) {
+    _pixel_width = _screen_surface->w;
+    _pixel_height = _screen_surface->h;
   }
   if (_fullscreen) {
     GphWindowX11::coverScreenIfUnmanaged();
@@ -165,8 +172,8 @@ GphWindow::~GphWindow() {
 
 Uint32 GphWindow::videoModeFlags(bool useOpenGL, bool fullScreen) {
   Uint32 flags = useOpenGL ? SDL_OPENGL : (SDL_HWSURFACE | SDL_DOUBLEBUF);
-  // Full screen keeps the picture's size and the display scales it; a
-  // window takes any size the player gives it.
+  // Full screen takes the display's own resolution, a window any size the
+  // player gives it.
   if (fullScreen) {
     flags |= SDL_FULLSCREEN;
   } else if (useOpenGL) {
@@ -219,11 +226,24 @@ void GphWindow::createCameraAndViewport() {
 }
 
 void GphWindow::clearScreen() {
-  if (_using_opengl) {
-    glClear(GL_COLOR_BUFFER_BIT);
-  } else if (_screen_surface != nullptr) {
-    SDL_FillRect(_screen_surface, nullptr, 0);
+  if (!_using_opengl) {
+    if (_screen_surface != nullptr) SDL_FillRect(_screen_surface, nullptr, 0);
+    return;
   }
+  const bool bars = _letterbox.getWidth() < _pixel_width || _letterbox.getHeight() < _pixel_height;
+  const bool black = _clear_color[0] == 0.0f && _clear_color[1] == 0.0f && _clear_color[2] == 0.0f;
+  const bool picture_only = bars && !black;
+  if (picture_only) {
+    // The bars stay black whatever colour the picture is cleared to.
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(_letterbox.getLeft(), _letterbox.getBottomFromBelow(), _letterbox.getWidth(),
+              _letterbox.getHeight());
+  }
+  glClearColor(_clear_color[0], _clear_color[1], _clear_color[2], _clear_color[3]);
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (picture_only) glDisable(GL_SCISSOR_TEST);
 }
 
 void GphWindow::shadeScreen(float alpha) {
@@ -250,7 +270,11 @@ void GphWindow::shadeScreen(float alpha) {
 }
 
 void GphWindow::setClearScreenColor(float r, float g, float b, float a) {
-  if (_using_opengl) glClearColor(r, g, b, a);
+  if (!_using_opengl) return;
+  _clear_color[0] = r;
+  _clear_color[1] = g;
+  _clear_color[2] = b;
+  _clear_color[3] = a;
 }
 
 void GphWindow::flip() {
@@ -357,9 +381,40 @@ int GphWindow::iconify() {
 
 int GphWindow::toggleFullScreen() {
   const bool fullscreen = !_fullscreen;
-  const int width = fullscreen ? _width : _windowed_width;
-  const int height = fullscreen ? _height : _windowed_height;
+  int width = _windowed_width;
+  int height = _windowed_height;
+  if (fullscreen) fullScreenSize(width, height);
   return setVideoMode(width, height, fullscreen, false) ? 0 : -1;
+}
+
+void GphWindow::fullScreenSize(int& width, int& height) const {
+  // Software drawing cannot scale: its full screen is the picture's size.
+  width = _width;
+  height = _height;
+  if (!_using_opengl) return;
+  // The display's resolution: no mode change, and the picture is drawn at
+  // every pixel the display has.
+  int screen_width = 0, screen_height = 0;
+  if (!GphWindowX11::getScreenSize(screen_width, screen_height) && _screen_surface == nullptr) {
+    // Before the first mode SDL reports the desktop's.
+    const SDL_VideoInfo* info = SDL_GetVideoInfo();
+    if (info != nullptr) {
+      screen_width = info->current_w;
+      screen_height = info->current_h;
+    }
+  }
+  if (screen_width <= 0 || screen_height <= 0) {
+    // The largest mode the display lists is its own.
+    SDL_Rect** modes = SDL_ListModes(nullptr, videoModeFlags(_using_opengl, true));
+    if (modes != nullptr && modes != reinterpret_cast<SDL_Rect**>(-1) && modes[0] != nullptr) {
+      screen_width = modes[0]->w;
+      screen_height = modes[0]->h;
+    }
+  }
+  if (screen_width > 0 && screen_height > 0) {
+    width = screen_width;
+    height = screen_height;
+  }
 }
 
 int GphWindow::resize(int pixelWidth, int pixelHeight) {
@@ -446,6 +501,15 @@ void GphWindow::limitWindowSize() const {
 void GphWindow::placePicture() {
   _letterbox = GphLetterbox(_width, _height, _pixel_width, _pixel_height);
   if (!_using_opengl) return;
+  // Called with no texture uploaded (at start, or between releasing and
+  // restoring them), so the textures made next come from the chosen set.
+  const GphPictureSet::picture_set_type set = GphPictureSet::forScale(_letterbox.getScale());
+  if (set != GphPictureSet::getCurrent()) {
+    SYS_LOG("Drawing with the picture set of scale " << int(set) << " at " << _pixel_width << "x"
+                                                     << _pixel_height);
+    GphPictureSet::setCurrent(set);
+    GphImage::releaseEveryPixels();
+  }
   // The projection keeps the picture's size; only the pixels it lands on
   // change. Clearing still covers the whole window, so the bars are the
   // clear colour.

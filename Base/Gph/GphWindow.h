@@ -78,8 +78,7 @@ class GphWindow {
   // whatever size the window has.
   int getWidth() const { return _width; }
   int getHeight() const { return _height; }
-  // The window's own size in pixels (the picture's size in full screen,
-  // where the display scales it).
+  // The window's own size in pixels (in full screen, the display's).
   int getPixelWidth() const { return _pixel_width; }
   int getPixelHeight() const { return _pixel_height; }
   // Where the picture sits in the window.
@@ -126,9 +125,12 @@ class GphWindow {
   void createCameraAndViewport();
   void applyCaptions() const;
   void setSwapInterval(int interval);
-  // Fits the picture into the window's pixels and points OpenGL at it.
+  // Fits the picture into the window's pixels and points OpenGL at it; picks
+  // the set of pictures for the scale it is shown at.
   void placePicture();
   void limitWindowSize() const;
+  // The pixels full screen takes: the display's resolution where known.
+  void fullScreenSize(int& width, int& height) const;
   // Releases what the context holds, sets the video mode and restores it;
   // false (with nothing changed) when SDL refuses the mode. The new camera
   // starts at the origin unless it is to keep the old one's place.
@@ -166,6 +168,8 @@ class GphWindow {
   bool _depth_buffer_enabled = false;
   bool _stencil_buffer_enabled = false;
   float _current_alpha = 1.0f;
+  // What clearScreen clears the picture to (the bars beside it stay black).
+  float _clear_color[4] = {0.0f, 0.0f, 0.0f, 0.0f};
   bool _vsync_enabled = true;
 
   // When the last flip finished, for pacing drivers without vertical sync.

@@ -1,6 +1,7 @@
 #include "GphTestSupport.h"
 
 #include <FreeImage.h>
+#include <GL/gl.h>
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -57,6 +58,21 @@ void savePicture(FREE_IMAGE_FORMAT format, const std::string& path, int length, 
   ASSERT_TRUE(FreeImage_Save(format, dib, path.c_str(), 0)) << path;
   FreeImage_Unload(dib);
 }
+
+}  // namespace
+
+std::string textureContents(unsigned int id, int length, int width) {
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  std::string rgba(size_t(length * width * 4), '\0');
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, &rgba[0]);
+  glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+  return rgba;
+}
+
+namespace {
 
 class GphEnvironment : public ::testing::Environment {
  public:

@@ -22,6 +22,10 @@ void writePng(const std::string& path, int length, int width, const Picture& pix
 // 24-bit BMP.
 void writeBmp(const std::string& path, int length, int width, const Picture& pixels);
 
+// The RGBA contents of an OpenGL texture of that size, leaving the binding
+// as it was.
+std::string textureContents(unsigned int id, int length, int width);
+
 // A picture of one colour.
 Picture filled(int length, int width, Pixel pixel);
 

@@ -13,20 +13,9 @@
 
 using gph_test::Picture;
 using gph_test::Pixel;
+using gph_test::textureContents;
 
 namespace {
-
-// The RGBA contents of an OpenGL texture, leaving the binding as it was.
-std::string textureContents(unsigned int id, int length, int width) {
-  GLint bound = 0;
-  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-  glBindTexture(GL_TEXTURE_2D, id);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  std::string rgba(size_t(length * width * 4), '\0');
-  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, &rgba[0]);
-  glBindTexture(GL_TEXTURE_2D, GLuint(bound));
-  return rgba;
-}
 
 // What an opaque picture looks like as RGBA, bottom row first.
 std::string expectedContents(const Picture& pixels, int length, int width) {
