@@ -208,6 +208,22 @@ double Shot::detail(const Box& box) const {
   return std::sqrt(std::max(0.0, squares / count - mean * mean));
 }
 
+std::vector<double> Shot::pictureBrightness(int& width, int& height) const {
+  const Geometry picture = pictureIn(_window);
+  width = std::max(0, std::min(picture.w, _width - picture.x));
+  height = std::max(0, std::min(picture.h, _height - picture.y));
+  if (!valid() || picture.x < 0 || picture.y < 0) width = height = 0;
+  std::vector<double> brightness;
+  brightness.reserve(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const unsigned char* p = &_rgb[(static_cast<size_t>(picture.y + y) * _width + picture.x + x) * 3];
+      brightness.push_back((p[0] + p[1] + p[2]) / 3.0);
+    }
+  }
+  return brightness;
+}
+
 bool Shot::savePpm(const std::string& path) const {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << "P6\n" << _width << " " << _height << "\n255\n";
@@ -583,6 +599,15 @@ int GameSession::screenY(int y) const {
 
 bool GameSession::resizeWindow(int width, int height) {
   if (_window_id.empty() && !locateWindow()) return false;
+  // A window manager keeps a window it enlarges on the screen.
+  std::istringstream screen(xdotool({"getdisplaygeometry"}));
+  int screen_width = 0, screen_height = 0;
+  if (screen >> screen_width >> screen_height) {
+    const int x = std::max(0, std::min(_geometry.x, screen_width - width));
+    const int y = std::max(0, std::min(_geometry.y, screen_height - height));
+    if (x != _geometry.x || y != _geometry.y)
+      xdotool({"windowmove", _window_id, std::to_string(x), std::to_string(y)});
+  }
   xdotool({"windowsize", _window_id, std::to_string(width), std::to_string(height)});
   // The game sets its video mode again, which may give it a new window.
   const Clock::time_point start = Clock::now();

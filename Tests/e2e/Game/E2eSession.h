@@ -53,6 +53,9 @@ class Shot {
   // Spread of brightness: 0 for a flat region, larger for detail.
   double detail(const Box& box) const;
   bool savePpm(const std::string& path) const;
+  // Brightness (0-255) of every screen pixel of the picture inside the game
+  // window, rows from the top, with the picture's size in screen pixels.
+  std::vector<double> pictureBrightness(int& width, int& height) const;
 
  private:
   // The screen pixel behind a game window pixel; null off the screen.

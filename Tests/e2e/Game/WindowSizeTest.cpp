@@ -43,6 +43,8 @@ const Box OPTIONS_DIALOG = {144, 103, 512, 394};
 const Box OPTIONS_WINDOW_SIZE = {144 + 244, 103 + 284, 248, 32};
 const Point OPTIONS_CLOSE = {400, 462};
 const Point MENU_EXIT = {400, 527};
+const Point MENU_HIGH_SCORES = {690, 364};
+const Point HIGH_SCORE_RETURN = {400, 527};
 
 bool isPanel(const Shot& shot, const Box& box) {
   return shot.shareNear(box, e2e::FONT_BACKGROUND, 10) > 0.45;
@@ -69,6 +71,9 @@ const SizeCase SIZE_CASES[] = {
     {"full screen on a 1920x1080 display", 1920, 1080, false, 0, 0, 0, 0},
     {"window maximised on 1920x1080, then 1.5 times the picture", 1920, 1080, true, 1920, 1080, 1200, 900},
     {"window 1.5 times the picture, then taller than wide", 1920, 1080, true, 1200, 900, 1000, 1000},
+    {"full screen on a 3840x2160 display", 3840, 2160, false, 0, 0, 0, 0},
+    {"window on 3840x2160 dragged to 1000x750, then to the whole screen", 3840, 2160, true, 1000, 750, 3840,
+     2160},
 };
 
 class WindowSize : public ::testing::TestWithParam<SizeCase> {
@@ -106,6 +111,21 @@ class WindowSize : public ::testing::TestWithParam<SizeCase> {
     if (width == 0) return;
     ASSERT_TRUE(game.resizeWindow(width, height)) << "the window takes " << width << "x" << height;
     EXPECT_TRUE(game.isWindowed()) << "still a window";
+  }
+
+  // A main menu button opens its screen or dialog, whose own button leads
+  // back to the menu as it was.
+  void openAndLeave(const Shot& menu, const Point& button, const Box& opened, const Point& back,
+                    const std::string& label) {
+    game.click(button.x, button.y);
+    const Shot shown = game.waitForShot([&](const Shot& s) { return s.difference(menu, opened) > 15.0; });
+    ASSERT_GT(shown.difference(menu, opened), 15.0) << label << " opens: " << game.keep(shown, label);
+    expectFitted(shown, label);
+    game.click(back.x, back.y);
+    const Shot again = game.waitForShot(
+        [&](const Shot& s) { return hasText(s, MENU_GREETING) && s.difference(menu, MENU_MIDDLE) < 3.0; });
+    ASSERT_LT(again.difference(menu, MENU_MIDDLE), 3.0)
+        << label << " leads back to the menu: " << game.keep(again, label + "-back");
   }
 
   // One drop from the slot onto the first doll: the game sees the drag start on the
@@ -150,6 +170,9 @@ TEST_P(WindowSize, MenuButtonsAndADropLandWhereTheyAreDrawn) {
       [&](const Shot& s) { return hasText(s, MENU_GREETING) && s.difference(title, WHOLE_PICTURE) > 10.0; });
   ASSERT_TRUE(hasText(menu, MENU_GREETING)) << "main menu: " << game.keep(menu, "menu");
   expectFitted(menu, "menu");
+  openAndLeave(menu, MENU_OPTIONS, OPTIONS_DIALOG, OPTIONS_CLOSE, "options");
+  openAndLeave(menu, MENU_HIGH_SCORES, MENU_MIDDLE, HIGH_SCORE_RETURN, "high scores");
+  ASSERT_FALSE(HasFatalFailure());
 
   game.click(MENU_NEW_GAME.x, MENU_NEW_GAME.y);
   const Shot skill = game.waitForShot([&](const Shot& s) { return s.difference(menu, SKILL_DIALOG) > 15.0; });
