@@ -17,6 +17,7 @@ std::list<GphTexture*> GphTexture::_texture_list;
 std::map<const GphImage*, unsigned int> GphTexture::_textures;
 std::map<unsigned int, int> GphTexture::_references;
 unsigned int GphTexture::_last_texture_used = 0;
+bool GphTexture::_drawn_scaled = false;
 int GphTexture::_last_texturing_mode = 0;
 
 GphTexture::GphTexture() {
@@ -152,10 +153,21 @@ void GphTexture::computeTextureCoordinates() {
   if (!_image || _image->getLength() == 0 || _image->getWidth() == 0) return;
   const float length = float(_image->getLength());
   const float width = float(_image->getWidth());
-  _left = float(_x) / length;
-  _right = float(_x + _length) / length;
-  _top = float(_y + _width) / width;
-  _bottom = float(_y) / width;
+  // Half a texel of the uploaded pixels, in picture units; none for a
+  // rectangle too thin to give it.
+  const float texel = 1.0f / float(_image->getPixelScale());
+  const float inset_x = _drawn_scaled && _length > 1 ? texel / 2 : 0.0f;
+  const float inset_y = _drawn_scaled && _width > 1 ? texel / 2 : 0.0f;
+  _left = (float(_x) + inset_x) / length;
+  _right = (float(_x + _length) - inset_x) / length;
+  _top = (float(_y + _width) - inset_y) / width;
+  _bottom = (float(_y) + inset_y) / width;
+}
+
+void GphTexture::setDrawnScaled(bool scaled) {
+  if (scaled == _drawn_scaled) return;
+  _drawn_scaled = scaled;
+  for (GphTexture* texture : _texture_list) texture->computeTextureCoordinates();
 }
 
 void GphTexture::changeSubimage(int x, int y, int length, int width) {
@@ -268,6 +280,8 @@ void GphTexture::restoreTextures() {
     texture->uploadImage();
     renewed[texture->_image] = name;
   }
+  // A picture may now come from the other set, with another texel size.
+  for (GphTexture* texture : _texture_list) texture->computeTextureCoordinates();
 }
 
 int GphTexture::getReferenceCount(unsigned int textureId) {

@@ -67,6 +67,14 @@ class GphTexture {
   static void releaseTextures();
   static void restoreTextures();
 
+  // Whether the picture is drawn larger or smaller than its pixels. Then
+  // every texture keeps its coordinates half a texel inside its rectangle:
+  // smoothing between texels would otherwise blend in a strip of the
+  // neighbouring cell of the sheet. At the picture's own size texels land
+  // on pixels and the rectangle is taken whole.
+  static void setDrawnScaled(bool scaled);
+  static bool isDrawnScaled() { return _drawn_scaled; }
+
   // How many textures use the OpenGL object name (0 when unknown).
   static int getReferenceCount(unsigned int textureId);
   // The OpenGL object made for image (0 when none).
@@ -113,6 +121,7 @@ class GphTexture {
   static std::map<const GphImage*, unsigned int> _textures;
   static std::map<unsigned int, int> _references;
   static unsigned int _last_texture_used;
+  static bool _drawn_scaled;
   static int _last_texturing_mode;
 };
 

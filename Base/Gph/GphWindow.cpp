@@ -501,6 +501,7 @@ void GphWindow::limitWindowSize() const {
 void GphWindow::placePicture() {
   _letterbox = GphLetterbox(_width, _height, _pixel_width, _pixel_height);
   if (!_using_opengl) return;
+  GphTexture::setDrawnScaled(_letterbox.getScale() != 1.0);
   // Called with no texture uploaded (at start, or between releasing and
   // restoring them), so the textures made next come from the chosen set.
   const GphPictureSet::picture_set_type set = GphPictureSet::forScale(_letterbox.getScale());

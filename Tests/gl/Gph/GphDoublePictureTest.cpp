@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 
+#include "GphAnimatedTexture.h"
 #include "GphImage.h"
 #include "GphPictureSet.h"
+#include "GphRect.h"
 #include "GphTestSupport.h"
 #include "GphTexture.h"
 #include "GphWindow.h"
@@ -82,7 +85,11 @@ TEST_F(GphDoublePicture, ALargeWindowUploadsTheDoubleWithTheSameCoordinates) {
   ASSERT_EQ(GphPictureSet::PICTURE_SET_SINGLE, GphPictureSet::getCurrent());
   EXPECT_EQ(LENGTH, uploadedLength(cell.getTextureId()));
   EXPECT_TRUE(same(SINGLE, firstTexel(cell.getTextureId(), LENGTH, WIDTH)));
-  const float left = cell.getLeft(), right = cell.getRight(), top = cell.getTop(), bottom = cell.getBottom();
+  // At the picture's own size the rectangle is taken whole.
+  EXPECT_FLOAT_EQ(4.0f / LENGTH, cell.getLeft());
+  EXPECT_FLOAT_EQ(12.0f / LENGTH, cell.getRight());
+  EXPECT_FLOAT_EQ(2.0f / WIDTH, cell.getBottom());
+  EXPECT_FLOAT_EQ(6.0f / WIDTH, cell.getTop());
 
   ASSERT_EQ(0, window->resize(1200, 900));
   EXPECT_EQ(GphPictureSet::PICTURE_SET_DOUBLE, GphPictureSet::getCurrent()) << "shown at 1.5 times";
@@ -91,10 +98,12 @@ TEST_F(GphDoublePicture, ALargeWindowUploadsTheDoubleWithTheSameCoordinates) {
   ASSERT_NE(nullptr, cell.getImage());
   EXPECT_EQ(unsigned(LENGTH), cell.getImage()->getLength()) << "the size stays in picture units";
   EXPECT_EQ(unsigned(WIDTH), cell.getImage()->getWidth());
-  EXPECT_EQ(left, cell.getLeft());
-  EXPECT_EQ(right, cell.getRight());
-  EXPECT_EQ(top, cell.getTop());
-  EXPECT_EQ(bottom, cell.getBottom());
+  // Drawn larger, the same rectangle in picture units, half a texel of the
+  // double (a quarter of a picture pixel) inside.
+  EXPECT_FLOAT_EQ(4.25f / LENGTH, cell.getLeft());
+  EXPECT_FLOAT_EQ(11.75f / LENGTH, cell.getRight());
+  EXPECT_FLOAT_EQ(2.25f / WIDTH, cell.getBottom());
+  EXPECT_FLOAT_EQ(5.75f / WIDTH, cell.getTop());
 
   // A texture made while the double set is current starts from the double.
   const GphTexture later("sheet.pcx", false, false);
@@ -105,7 +114,7 @@ TEST_F(GphDoublePicture, ALargeWindowUploadsTheDoubleWithTheSameCoordinates) {
   EXPECT_EQ(GphPictureSet::PICTURE_SET_SINGLE, GphPictureSet::getCurrent());
   EXPECT_EQ(LENGTH, uploadedLength(cell.getTextureId()));
   EXPECT_TRUE(same(SINGLE, firstTexel(cell.getTextureId(), LENGTH, WIDTH)));
-  EXPECT_EQ(left, cell.getLeft());
+  EXPECT_FLOAT_EQ(4.0f / LENGTH, cell.getLeft());
 }
 
 TEST_F(GphDoublePicture, AWindowAtTheThresholdKeepsTheSingleSet) {
@@ -143,6 +152,48 @@ TEST_F(GphDoublePicture, APictureWithoutAUsableDoubleIsDrawnFromItself) {
     EXPECT_EQ(LENGTH, texture.getLength()) << c.label;
     EXPECT_EQ(LENGTH, uploadedLength(texture.getTextureId())) << c.label;
     EXPECT_TRUE(same(SINGLE, firstTexel(texture.getTextureId(), LENGTH, WIDTH))) << c.label;
+  }
+}
+
+// Cells of a sheet touch each other. Drawn larger than its pixels, a cell
+// shows nothing of its neighbour along its edges, from either set.
+TEST_F(GphDoublePicture, AScaledCellShowsNothingOfTheCellBesideIt) {
+  // Green cells left and right of a black one, in both sets.
+  const auto sheet = [](int scale) {
+    gph_test::Picture pixels;
+    for (int row = 0; row < 4 * scale; ++row)
+      for (int column = 0; column < 12 * scale; ++column) {
+        const bool middle = column >= 4 * scale && column < 8 * scale;
+        pixels.push_back(middle ? Pixel{0, 0, 0, 255} : Pixel{0, 255, 0, 255});
+      }
+    return pixels;
+  };
+  gph_test::writePcx(folder.texture("cells.pcx"), 12, 4, sheet(1));
+  gph_test::writePcx(doubles + "cells.pcx", 24, 8, sheet(2));
+  struct ScaleCase {
+    const char* label;
+    int width, height;
+  };
+  const ScaleCase cases[] = {{"1.2 times, the picture's own pixels", 960, 720},
+                             {"1.5 times, the double's pixels", 1200, 900}};
+  for (const ScaleCase& c : cases) {
+    ASSERT_EQ(0, window->resize(c.width, c.height)) << c.label;
+    // The cell over the whole picture.
+    ShpCoord centre(400, 300, -10);
+    GphRect cell(800, 600, &centre, new GphAnimatedTexture("cells.pcx", false, 4, 0, 4, 4, false), true);
+    window->setVertexColoringOn(false);
+    window->setCurrentAlpha(1.0f);
+    window->clearScreen();
+    ASSERT_EQ(0, cell.render()) << c.label;
+    int green = 0;
+    unsigned char rgba[4] = {};
+    for (int y = 0; y < c.height; y += 7) {
+      for (int x : {0, 1, c.width - 2, c.width - 1}) {
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        green = std::max(green, int(rgba[1]));
+      }
+    }
+    EXPECT_LT(green, 8) << c.label << ": the green beside the cell bleeds in";
   }
 }
 
