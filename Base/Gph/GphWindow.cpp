@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <GL/glx.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <new>
@@ -433,6 +434,7 @@ int GphWindow::resize(int pixelWidth, int pixelHeight) {
 }
 
 bool GphWindow::setVideoMode(int pixelWidth, int pixelHeight, bool fullScreen, bool keepCameraPlace) {
+  const GphPictureSet::picture_set_type set_before = GphPictureSet::getCurrent();
   // A mode change may replace the OpenGL context and every texture in it.
   GphTexture::releaseTextures();
   _blending_enabled = false;
@@ -490,6 +492,9 @@ bool GphWindow::setVideoMode(int pixelWidth, int pixelHeight, bool fullScreen, b
     placePicture();
   }
   GphTexture::restoreTextures();
+  // The other set's decode buffers are freed by now: give them back to the
+  // system instead of keeping them resident.
+  if (GphPictureSet::getCurrent() != set_before) malloc_trim(0);
   return true;
 }
 
