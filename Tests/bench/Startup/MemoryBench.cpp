@@ -35,7 +35,7 @@ long decodedBytes(long* opaque_picture_bytes = nullptr) {
   if (opaque_picture_bytes) *opaque_picture_bytes = 0;
   for (const auto& entry : GphImage::getCatalog()) {
     const GphImage* image = entry.second;
-    const long size = long(image->getLength()) * image->getWidth() * (image->getColorDepth() / 8);
+    const long size = long(image->getPixelLength()) * image->getPixelWidth() * (image->getColorDepth() / 8);
     bytes += size;
     // Three-byte pixels, which a driver may well keep as four.
     if (opaque_picture_bytes && image->getColorDepth() == 24) *opaque_picture_bytes += size;
