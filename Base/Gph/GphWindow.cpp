@@ -114,7 +114,7 @@ GphWindow::GphWindow(int width, int height, int depth, bool fullScreen, bool ort
     }
   }
 
-  const Uint32 flags = videoModeFlags(_using_opengl, _fullscreen);
+  const Uint32 flags = modeFlags(_fullscreen);
   if (_fullscreen) fullScreenSize(_pixel_width, _pixel_height);
   _screen_surface = SDL_SetVideoMode(_pixel_width, _pixel_height, depth, flags);
   if (_screen_surface == nullptr) {
@@ -180,6 +180,12 @@ Uint32 GphWindow::videoModeFlags(bool useOpenGL, bool fullScreen) {
   } else if (useOpenGL) {
     flags |= SDL_RESIZABLE;
   }
+  return flags;
+}
+
+Uint32 GphWindow::modeFlags(bool fullScreen) const {
+  Uint32 flags = videoModeFlags(_using_opengl, fullScreen);
+  if (fullScreen && _using_opengl && GphWindowX11::isScreenUnmanaged()) flags &= ~Uint32(SDL_FULLSCREEN);
   return flags;
 }
 
@@ -448,14 +454,14 @@ bool GphWindow::setVideoMode(int pixelWidth, int pixelHeight, bool fullScreen, b
   if (_icon_surface != nullptr) SDL_WM_SetIcon(_icon_surface, nullptr);
 
   SDL_Surface* surface =
-      SDL_SetVideoMode(pixelWidth, pixelHeight, _color_depth, videoModeFlags(_using_opengl, fullScreen));
+      SDL_SetVideoMode(pixelWidth, pixelHeight, _color_depth, modeFlags(fullScreen));
   if (surface == nullptr) {
     SYS_LOG("ERROR! Failed to set video mode " << pixelWidth << "x" << pixelHeight << "!");
     SYS_LOG("SDL returned error: " << SDL_GetError());
     // The old context may be gone with the failed attempt: put back the mode
     // that worked so the screens keep drawing.
     surface = SDL_SetVideoMode(_pixel_width, _pixel_height, _color_depth,
-                               videoModeFlags(_using_opengl, _fullscreen));
+                               modeFlags(_fullscreen));
     if (surface != nullptr) _screen_surface = surface;
     if (_using_opengl) setDefaultOpenGLState();
     placePicture();

@@ -118,6 +118,10 @@ class GphWindow {
   GphWindow& operator=(const GphWindow&) = delete;
 
   static Uint32 videoModeFlags(bool useOpenGL, bool fullScreen);
+  // The flags a mode of this window is set with: on an X screen without a
+  // window manager, full screen is a plain window the size of the screen,
+  // which the window then moves over it itself.
+  Uint32 modeFlags(bool fullScreen) const;
   void readDisplayDepth();
   void requestContextAttributes() const;
   void setDefaultOpenGLState() const;

@@ -7,6 +7,8 @@
 #include <X11/Xutil.h>
 #include <dlfcn.h>
 
+#include <string>
+
 #include "SysLog.h"
 
 namespace {
@@ -26,6 +28,8 @@ struct Xlib {
   decltype(&XRootWindow) rootWindow = nullptr;
   decltype(&XGetImage) getImage = nullptr;
   decltype(&XSetWMNormalHints) setNormalHints = nullptr;
+  decltype(&XOpenDisplay) openDisplay = nullptr;
+  decltype(&XCloseDisplay) closeDisplay = nullptr;
   bool complete = false;
 };
 
@@ -50,7 +54,9 @@ const Xlib& xlib() {
                  resolve(library, "XDisplayWidth", x.displayWidth) &&
                  resolve(library, "XDisplayHeight", x.displayHeight) &&
                  resolve(library, "XRootWindow", x.rootWindow) && resolve(library, "XGetImage", x.getImage) &&
-                 resolve(library, "XSetWMNormalHints", x.setNormalHints);
+                 resolve(library, "XSetWMNormalHints", x.setNormalHints) &&
+                 resolve(library, "XOpenDisplay", x.openDisplay) &&
+                 resolve(library, "XCloseDisplay", x.closeDisplay);
     return x;
   }();
   return loaded;
@@ -113,6 +119,13 @@ bool GphWindowX11::coverScreenIfUnmanaged() {
   const Xlib& x = xlib();
   const int width = x.displayWidth(target.display, target.screen);
   const int height = x.displayHeight(target.display, target.screen);
+  // Full screen has no smallest or largest size of its own (a plain window
+  // may have been given its own size as both).
+  XSizeHints hints{};
+  hints.flags = PPosition | PSize;
+  hints.width = width;
+  hints.height = height;
+  x.setNormalHints(target.display, target.window, &hints);
   x.moveResizeWindow(target.display, target.window, 0, 0, static_cast<unsigned int>(width),
                      static_cast<unsigned int>(height));
   x.raiseWindow(target.display, target.window);
@@ -121,6 +134,25 @@ bool GphWindowX11::coverScreenIfUnmanaged() {
   SDL_PumpEvents();
   SYS_LOG("No window manager: full screen covers the " << width << "x" << height << " screen");
   return true;
+}
+
+bool GphWindowX11::isScreenUnmanaged() {
+  X11Window target;
+  if (currentWindow(target)) return !windowManagerRuns(target);
+  // No window yet: SDL on X11 has loaded Xlib by now, and a connection of our
+  // own asks the same root window.
+  char driver[32] = {};
+  if (SDL_VideoDriverName(driver, sizeof driver) == nullptr || std::string(driver) != "x11") return false;
+  const Xlib& x = xlib();
+  if (!x.complete) return false;
+  Display* display = x.openDisplay(nullptr);
+  if (display == nullptr) return false;
+  target.display = display;
+  target.screen = x.defaultScreen(display);
+  target.root = x.rootWindow(display, target.screen);
+  const bool unmanaged = !windowManagerRuns(target);
+  x.closeDisplay(display);
+  return unmanaged;
 }
 
 bool GphWindowX11::setMinimumSize(int width, int height) {

@@ -13,6 +13,12 @@ class GphWindowX11 {
   // True when it did so.
   static bool coverScreenIfUnmanaged();
 
+  // Whether SDL runs on X11 with no window manager on the screen, asked
+  // before or after SDL's window exists. Full screen is then a plain window
+  // over the whole screen: SDL's own full screen waits in vain for a window
+  // manager to answer.
+  static bool isScreenUnmanaged();
+
   // Tells the window manager how small the player may make the window.
   // True when on X11.
   static bool setMinimumSize(int width, int height);

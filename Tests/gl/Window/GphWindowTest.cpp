@@ -170,7 +170,15 @@ TEST_F(GphWindowTest, FullScreenSwitchGivesAFreshContextStateAndCamera) {
     window->getCamera()->setLocation(ShpCoord(400.0, 300.0, 0.0));
     ASSERT_EQ(0, window->toggleFullScreen());
     EXPECT_EQ(full, window->isFullScreen());
-    EXPECT_EQ(full, (SDL_GetVideoSurface()->flags & SDL_FULLSCREEN) != 0);
+    if (GphWindowX11::isScreenUnmanaged()) {
+      // No window manager: full screen is a plain window over the whole screen.
+      int screen_width = 0, screen_height = 0;
+      ASSERT_TRUE(GphWindowX11::getScreenSize(screen_width, screen_height));
+      EXPECT_EQ(full ? screen_width : 800, SDL_GetVideoSurface()->w);
+      EXPECT_EQ(full ? screen_height : 600, SDL_GetVideoSurface()->h);
+    } else {
+      EXPECT_EQ(full, (SDL_GetVideoSurface()->flags & SDL_FULLSCREEN) != 0);
+    }
     EXPECT_FALSE(window->isBlendingEnabled());
     EXPECT_TRUE(window->isVertexColoringOn()) << "vertex colouring survives the switch";
     EXPECT_EQ(ShpCoord(0.0, 0.0, 0.0), window->getCamera()->getLocation());
