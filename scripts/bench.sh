@@ -12,9 +12,11 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$(realpath -m "${TRENDORA_BUILD_DIR:-$ROOT/build}")"
 TRENDORA_BUILD_DIR="$BUILD" "$ROOT/scripts/setup.sh" >&2
 
+# The figures are taken on an 800 x 600 screen, the picture's own size: on a
+# larger one full screen draws from the double set of pictures and costs more.
 run_ctest() {
   if [ -z "${DISPLAY:-}" ]; then
-    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$BUILD" "$@"
+    xvfb-run -a -s "-screen 0 800x600x24" ctest --test-dir "$BUILD" "$@"
   else
     ctest --test-dir "$BUILD" "$@"
   fi
