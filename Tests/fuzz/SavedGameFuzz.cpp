@@ -10,6 +10,7 @@
 #include "GameWindow.h"
 #include "Profile.h"
 #include "SavedGameFile.h"
+#include "Wardrobe.h"
 
 using fuzz_support::check;
 
@@ -44,6 +45,16 @@ std::vector<std::string> seeds() {
   return out;
 }
 
+// Every input leaves the screen as it found it: no game, the first level
+// dealt. What an input allocates is then freed by its end, so libFuzzer's
+// leak check (a scan of the whole heap, window and all) runs only when
+// something really stays behind.
+void settle() {
+  game->reset();
+  int outfits_required = 0;
+  game->getWardrobe()->selectItems(1, TR_SKILL_EASY, outfits_required);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -53,7 +64,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   player = new Profile();
   player->setName("Fuzz");
   player->setId(4);
+  // A voice line stays queued until the main loop, which never runs here.
+  game->setVoicesOn(false);
   fuzz_support::writeSeedsIfAsked(seeds);
+  settle();
   return 0;
 }
 
@@ -76,6 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::to_string(level) + " " + std::to_string(game->getLevel()));
   check(game->saveGame(player) == 0, "it is saved again");
   check(gameBytes(fuzz_support::readFile(path)) == first, "saving it again writes the same game");
-  game->reset();
+  settle();
   return 0;
 }
