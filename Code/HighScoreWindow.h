@@ -1,10 +1,9 @@
 #ifndef HIGH_SCORE_WINDOW_H
 #define HIGH_SCORE_WINDOW_H
 
-#include <functional>
-#include <map>
 #include <string>
 
+#include "HighScoreFile.h"
 #include "UiWindow.h"
 
 class GphAnimatedTexture;
@@ -18,11 +17,11 @@ class UiIcon;
 class UiTextBox;
 
 // The table of the best eight results. Every score of the run is kept; the
-// best eight are shown and stored in "highscores.dat".
+// best eight are shown and stored in "highscores.dat" (HighScoreFile).
 class HighScoreWindow : public UiWindow {
  public:
-  typedef std::multimap<int, Score*, std::greater<int>> score_table_type;
-  static const int ROWS = 8;
+  typedef HighScoreFile::table_type score_table_type;
+  static const int ROWS = HighScoreFile::RECORDS;
 
   explicit HighScoreWindow(TrendoraApplication& application);
   virtual ~HighScoreWindow();

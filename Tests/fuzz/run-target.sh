@@ -48,5 +48,10 @@ artifacts="$(dirname "$corpus")/../fuzz-artifacts"
 mkdir -p "$artifacts"
 inputs=("$corpus")
 if [ -d "$regressions" ]; then inputs+=("$regressions"); fi
-exec "$target" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -max_len=65536 \
+# Inputs may grow to 64 KiB, or to the largest seed when the game's own files
+# are bigger (a high-score table is about 135 KiB): a shorter limit would cut
+# every seed and never let a whole file through.
+max_len="$(find "${inputs[@]}" -type f -printf '%s\n' 2>/dev/null | sort -n | tail -n 1)"
+if [ -z "$max_len" ] || [ "$max_len" -lt 65536 ]; then max_len=65536; fi
+exec "$target" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -max_len="$max_len" \
   -print_final_stats=1 -artifact_prefix="$artifacts/$name-" "$@" "${inputs[@]}"
