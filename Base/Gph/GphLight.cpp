@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "GphUtils.h"
 #include "GphWindow.h"
@@ -106,10 +107,13 @@ int GphLight::read(std::ifstream& in) {
   return ShpRecordIo::readRecord(in, "</LIGHT>", [this, &in](const std::string& tag) {
     if (tag == "<ACTIVE>") return ShpRecordIo::readFieldResult(in, _active);
     if (tag == "<ID>") {
-      int id = 0;
+      // Exactly the ids the writer can give: no sign, at most the largest
+      // unsigned value (a negative one would come back as another number).
+      long long id = 0;
       const int result = ShpRecordIo::readFieldResult(in, id);
-      if (result == 0) _light_id = static_cast<unsigned int>(id);
-      return result;
+      if (result != 0 || id < 0 || id > static_cast<long long>(UINT_MAX)) return -1;
+      _light_id = static_cast<unsigned int>(id);
+      return 0;
     }
     if (tag == "<POSITION>") return readArrayField(in, _position, 4);
     if (tag == "<AMBIENT_COLOR>") return readArrayField(in, _ambient_color, 4);
