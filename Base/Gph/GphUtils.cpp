@@ -138,6 +138,18 @@ bool readPcxHeader(FILE* file, const unsigned char* data, size_t size, unsigned 
   return pcxDataComplete(data, size, start[2] == 1, (unsigned long)planes * bytes_per_line, width);
 }
 
+// Whether a JPEG of that many bytes can describe the pixels its frame
+// declares. Every 8 x 8 block of the finest component costs at least one bit
+// of coded data, so a whole file holds at most 512 pixels for each of its
+// bytes. A file that declares more has been cut short, and the decoder would
+// make up the rest: a few hundred bytes could cost it seconds and hundreds
+// of megabytes (arithmetic coding, which could be denser, is no format of ours).
+bool jpgDataCanHold(FILE* file, unsigned int length, unsigned int width) {
+  if (std::fseek(file, 0, SEEK_END) != 0) return false;
+  const long size = std::ftell(file);
+  return size >= 0 && uint64_t(length) * width <= static_cast<uint64_t>(size) * 512;
+}
+
 // Walks the marker segments up to the first start-of-frame.
 bool readJpgHeader(FILE* file, unsigned int& length, unsigned int& width) {
   unsigned char magic[3];
@@ -165,7 +177,7 @@ bool readJpgHeader(FILE* file, unsigned int& length, unsigned int& width) {
       if (size < 7 || std::fread(frame, 1, 5, file) != 5) return false;
       width = (unsigned(frame[1]) << 8) | frame[2];
       length = (unsigned(frame[3]) << 8) | frame[4];
-      return true;
+      return jpgDataCanHold(file, length, width);
     }
     if (marker == 0xd9 || marker == 0xda) return false;
     if (std::fseek(file, long(size) - 2, SEEK_CUR) != 0) return false;

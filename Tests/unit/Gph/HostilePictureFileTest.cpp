@@ -464,6 +464,47 @@ TEST(HostileBmpData, PixelsTheFileCannotHoldAreRefused) {
   }
 }
 
+// A JPEG cut short is finished by the decoder with made-up pixels, and a few
+// hundred bytes may declare 8192 x 8192: a frame larger than the file's coded
+// data can describe (at least one bit per block of 8 x 8) is refused.
+TEST(HostileJpgData, FramesTheFileCannotDescribeAreRefused) {
+  gph_record_test::logToFile();
+  const std::string path = test_env::makeTempDirectory("jpgdata") + "/declared.jpg";
+  const Bytes whole = savedPicture(FIF_JPEG, 24, JPEG_QUALITYNORMAL);
+  const size_t frame = whole.find("\xff\xc0");
+  ASSERT_NE(frame, Bytes::npos);
+  const auto declaring = [&whole, frame](unsigned length, unsigned width) {
+    Bytes b = whole;
+    b[frame + 5] = char(width >> 8);
+    b[frame + 6] = char(width & 0xff);
+    b[frame + 7] = char(length >> 8);
+    b[frame + 8] = char(length & 0xff);
+    return b;
+  };
+  // The largest frame a file of this size can describe.
+  unsigned side = 1;
+  while (uint64_t(side + 1) * (side + 1) <= uint64_t(whole.size()) * 512) ++side;
+  struct jpg_case_type {
+    const char* what;
+    Bytes bytes;
+    unsigned int length;  // 0: refused
+  };
+  const jpg_case_type cases[] = {
+      {"the whole picture", whole, LENGTH},
+      {"the largest square the data can describe", declaring(side, side), side},
+      {"twice as many rows", declaring(side, 2 * side), 0},
+      {"8192 x 8192 in a few hundred bytes", declaring(8192, 8192), 0},
+  };
+  for (const jpg_case_type& c : cases) {
+    ASSERT_TRUE(test_env::writeFile(path, c.bytes));
+    GphImage* image = GphImage::instance(path, false);
+    ASSERT_NE(image, nullptr) << c.what;
+    EXPECT_EQ(image->getLength(), c.length) << c.what;
+    EXPECT_EQ(image->hasPixels(), c.length != 0) << c.what;
+    GphImage::release(image);
+  }
+}
+
 // Names that are not plain files: a folder, or a pipe nobody writes to, which
 // would block the loader forever if it were opened.
 TEST(HostilePictureName, FoldersAndPipesAreRefusedWithoutOpeningThem) {
