@@ -99,8 +99,7 @@ std::string HighScoreFile::encode(const table_type& table) {
   std::string bytes;
   appendFiller(bytes, FILLER_START);
   int row = 0;
-  for (table_type::const_iterator it = table.begin(); it != table.end() && row < RECORDS;
-       ++it, ++row) {
+  for (table_type::const_iterator it = table.begin(); it != table.end() && row < RECORDS; ++it, ++row) {
     const Score* score = it->second;
     appendField(bytes, score->getName(), NAME_SHIFT);
     appendFiller(bytes, FILLER_AFTER_NAME);

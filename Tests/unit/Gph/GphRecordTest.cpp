@@ -428,7 +428,9 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(l.getPosition(), nullptr);
                    })},
         ReaderCase{"LightRefusesANegativeId", "<ID>\n-14\n</ID>\n</LIGHT>\n", -1,
-                   into<GphLight>([](GphLight& l) { EXPECT_EQ(l.getLightId(), static_cast<unsigned int>(GL_LIGHT0)) << "kept as it was"; })},
+                   into<GphLight>([](GphLight& l) {
+                     EXPECT_EQ(l.getLightId(), static_cast<unsigned int>(GL_LIGHT0)) << "kept as it was";
+                   })},
         ReaderCase{"LightReadsTheLargestIdItCanWrite", "<ID>\n4294967295\n</ID>\n</LIGHT>\n", 0,
                    into<GphLight>([](GphLight& l) { EXPECT_EQ(l.getLightId(), 4294967295u); })},
         ReaderCase{"LightRefusesAnIdPastTheLargest", "<ID>\n4294967296\n</ID>\n</LIGHT>\n", -1,

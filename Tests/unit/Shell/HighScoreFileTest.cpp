@@ -24,7 +24,8 @@ std::string rows(const HighScoreFile::table_type& scores) {
   std::string out;
   for (const auto& entry : scores)
     out += entry.second->getName() + " " + std::to_string(entry.first) + " " +
-           std::to_string(entry.second->getLevel()) + " " + std::to_string(entry.second->getSkillLevel()) + ";";
+           std::to_string(entry.second->getLevel()) + " " + std::to_string(entry.second->getSkillLevel()) +
+           ";";
   return out;
 }
 
@@ -57,7 +58,8 @@ TEST(HighScoreFileTest, ReadTellsAMissingFileFromADamagedOneAndAddsNothingThen) 
   const read_case_type cases[] = {
       {"no file", nullptr, "", HighScoreFile::MISSING},
       {"empty", "", "", HighScoreFile::DAMAGED},
-      {"cut before the last record ends", "", bytes.substr(0, bytes.size() - 5771 - 1), HighScoreFile::DAMAGED},
+      {"cut before the last record ends", "", bytes.substr(0, bytes.size() - 5771 - 1),
+       HighScoreFile::DAMAGED},
       {"whole", "", bytes, 0},
   };
   int number = 0;
