@@ -36,6 +36,15 @@ bool readPngHeader(FILE* file, unsigned int& length, unsigned int& width) {
   return true;
 }
 
+// The stream's whole size in bytes; false when it cannot be told.
+bool streamSize(FILE* file, uint64_t& size) {
+  if (std::fseek(file, 0, SEEK_END) != 0) return false;
+  const long end = std::ftell(file);
+  if (end < 0) return false;
+  size = static_cast<uint64_t>(end);
+  return true;
+}
+
 // Whether the file can hold the pixels its header declares. Plain rows must
 // all be there: decoding past the end fills the picture with whatever the
 // decoder's buffers held (and a 200-byte file may declare 8192 x 8192). A
@@ -43,15 +52,33 @@ bool readPngHeader(FILE* file, unsigned int& length, unsigned int& width) {
 // is refused when it declares more than 256 pixels for each byte of the file.
 bool bmpDataComplete(FILE* file, uint32_t data_offset, unsigned int bits_per_pixel, uint32_t compression,
                      unsigned int length, unsigned int width) {
-  if (std::fseek(file, 0, SEEK_END) != 0) return false;
-  const long size = std::ftell(file);
-  if (size < 0) return false;
-  const uint64_t file_size = static_cast<uint64_t>(size);
+  uint64_t file_size = 0;
+  if (!streamSize(file, file_size)) return false;
   const uint64_t pixels = uint64_t(length) * width;
   const uint32_t RLE8 = 1, RLE4 = 2;
   if (compression == RLE8 || compression == RLE4) return pixels <= file_size * 256;
   const uint64_t row_bytes = (uint64_t(bits_per_pixel) * length + 31) / 32 * 4;
   return uint64_t(data_offset) + row_bytes * width <= file_size;
+}
+
+// Whether the colour table (or the colour masks) that follows the header is
+// all in the file: the decoder reads it without looking, and a table cut
+// short would give colours of whatever its buffers held, different each
+// time the picture is read.
+bool bmpColoursComplete(FILE* file, uint32_t info_size, unsigned int bits_per_pixel, uint32_t compression,
+                        uint32_t colours_used) {
+  const uint32_t BITFIELDS = 3;
+  uint64_t table = 0;
+  if (bits_per_pixel <= 8) {
+    const uint32_t most = 1u << bits_per_pixel;
+    const uint32_t entries =
+        info_size == 12 || colours_used == 0 || colours_used > most ? most : colours_used;
+    table = uint64_t(entries) * (info_size == 12 ? 3 : 4);
+  } else if (compression == BITFIELDS && info_size == 40) {
+    table = 3 * 4;
+  }
+  uint64_t size = 0;
+  return streamSize(file, size) && 14 + uint64_t(info_size) + table <= size;
 }
 
 bool readBmpHeader(FILE* file, unsigned int& length, unsigned int& width) {
@@ -62,6 +89,7 @@ bool readBmpHeader(FILE* file, unsigned int& length, unsigned int& width) {
   const uint32_t info_size = GphUtils::read_dword(file);
   unsigned int bits_per_pixel = 0;
   uint32_t compression = 0;
+  uint32_t colours_used = 0;
   if (info_size == 12) {
     // The old OS/2 header holds 16-bit sizes.
     length = GphUtils::read_word(file);
@@ -78,9 +106,13 @@ bool readBmpHeader(FILE* file, unsigned int& length, unsigned int& width) {
     GphUtils::read_word(file);
     bits_per_pixel = GphUtils::read_word(file);
     compression = GphUtils::read_dword(file);
+    // Past the image size and the two resolutions.
+    for (int skipped = 0; skipped < 3; ++skipped) GphUtils::read_dword(file);
+    colours_used = GphUtils::read_dword(file);
   }
   if (std::feof(file) || std::ferror(file)) return false;
-  return bmpDataComplete(file, data_offset, bits_per_pixel, compression, length, width);
+  return bmpColoursComplete(file, info_size, bits_per_pixel, compression, colours_used) &&
+         bmpDataComplete(file, data_offset, bits_per_pixel, compression, length, width);
 }
 
 // Whether the bytes hold every scan line the decoder will ask for. Decoding
@@ -145,9 +177,8 @@ bool readPcxHeader(FILE* file, const unsigned char* data, size_t size, unsigned 
 // make up the rest: a few hundred bytes could cost it seconds and hundreds
 // of megabytes (arithmetic coding, which could be denser, is no format of ours).
 bool jpgDataCanHold(FILE* file, unsigned int length, unsigned int width) {
-  if (std::fseek(file, 0, SEEK_END) != 0) return false;
-  const long size = std::ftell(file);
-  return size >= 0 && uint64_t(length) * width <= static_cast<uint64_t>(size) * 512;
+  uint64_t size = 0;
+  return streamSize(file, size) && uint64_t(length) * width <= size * 512;
 }
 
 // Walks the marker segments up to the first start-of-frame.

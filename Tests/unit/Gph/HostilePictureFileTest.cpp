@@ -405,6 +405,22 @@ void setDword(Bytes& bytes, size_t offset, uint32_t value) {
   bytes.replace(offset, 4, field);
 }
 
+// A 2 x 2 four-bit picture with the old OS/2 header: 16 colours of three
+// bytes, then two rows of one byte each, padded to four.
+Bytes os2Picture() {
+  Bytes out("BM");
+  putDword(out, 14 + 12 + 48 + 8);
+  putDword(out, 0);
+  putDword(out, 14 + 12 + 48);
+  putDword(out, 12);
+  putWord(out, 2);
+  putWord(out, 2);
+  putWord(out, 1);
+  putWord(out, 4);
+  for (int index = 0; index < 16; ++index) out += Bytes(3, char(index * 16));
+  return out + Bytes("\x12\0\0\0\x34\0\0\0", 8);
+}
+
 TEST(HostileBmpData, PixelsTheFileCannotHoldAreRefused) {
   gph_record_test::logToFile();
   const std::string path = test_env::makeTempDirectory("bmpdata") + "/declared.bmp";
@@ -444,6 +460,9 @@ TEST(HostileBmpData, PixelsTheFileCannotHoldAreRefused) {
          return b;
        }(),
        0},
+      {"an old-style header whose colour table lies past the end",
+       Bytes("BM6\x0c\0\0\0\x0c\0\0\0\0\0\0\x0c\0\0\0\x02\0\x02\0\0\x01\x04\0", 26), 0},
+      {"an old-style header with its whole colour table", os2Picture(), 2},
       {"whole run-length coded rows", coded, LENGTH},
       {"run-length coded, 8192 x 8192 declared",
        [&] {
