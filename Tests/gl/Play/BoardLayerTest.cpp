@@ -15,14 +15,8 @@
 namespace play_test {
 namespace {
 
-class BoardLayer : public PlayTest {
+class BoardLayer : public EveryPowerUpTest {
  protected:
-  void SetUp() override {
-    PlayTest::SetUp();
-    startGame();
-    dealLevel(6);
-    colour = outfitColour();
-  }
   // The frame as the screen shows it now, and one drawn with no copy kept.
   void expectSameAsFromScratch(const std::string& step) {
     SCOPED_TRACE(step);
@@ -32,7 +26,6 @@ class BoardLayer : public PlayTest {
     const std::vector<unsigned char> fresh = drawFrame(window);
     EXPECT_TRUE(shown == fresh) << "the copy shows a board that is not there any more";
   }
-  int colour = 0;
 };
 
 TEST_F(BoardLayer, EveryChangeOfTheBoardShowsAtOnce) {

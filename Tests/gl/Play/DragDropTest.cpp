@@ -15,14 +15,10 @@
 namespace play_test {
 namespace {
 
-class DragDrop : public PlayTest {
+class DragDrop : public EveryPowerUpTest {
  protected:
   void SetUp() override {
-    PlayTest::SetUp();
-    startGame();
-    // Level 6 brings every power-up into play.
-    dealLevel(6);
-    colour = outfitColour();
+    EveryPowerUpTest::SetUp();
     mark = logText().size();
   }
 
@@ -80,7 +76,6 @@ class DragDrop : public PlayTest {
     EXPECT_EQ(window->getSavedState(), nullptr);
   }
 
-  int colour = 0;
   size_t mark = 0;
 };
 

@@ -24,14 +24,8 @@
 namespace play_test {
 namespace {
 
-class DropTarget : public PlayTest {
+class DropTarget : public EveryPowerUpTest {
  protected:
-  void SetUp() override {
-    PlayTest::SetUp();
-    startGame();
-    dealLevel(6);
-    colour = outfitColour();
-  }
   const DropTargetMark& mark() const { return *window->getDropTargetMark(); }
   // Picks the item up at its centre and carries it to (x, y) without letting go.
   void carry(Item* item, double x, double y) {
@@ -43,7 +37,6 @@ class DropTarget : public PlayTest {
   static double middleX(const UiControl* c) { return (c->getLeftEdge() + c->getRightEdge()) / 2.0; }
   static double middleY(const UiControl* c) { return (c->getTopEdge() + c->getBottomEdge()) / 2.0; }
 
-  int colour = 0;
 };
 
 TEST_F(DropTarget, TheMarkWhileCarryingForetellsWhatTheDropDoes) {

@@ -129,14 +129,8 @@ TEST(SelectionMoves, TheFirstPressShowsWhereTheSelectionIsAndTheFrameGlidesToThe
   EXPECT_TRUE(selection.getPlace() == SLOT);
 }
 
-class KeyboardPlay : public PlayTest {
+class KeyboardPlay : public EveryPowerUpTest {
  protected:
-  void SetUp() override {
-    PlayTest::SetUp();
-    startGame();
-    dealLevel(6);
-    colour = outfitColour();
-  }
   const DropTargetMark& mark() const { return *window->getDropTargetMark(); }
   const PlaySelection& selection() const { return *window->getSelection(); }
   void key(char c) { window->keyPressed(c); }
@@ -158,7 +152,6 @@ class KeyboardPlay : public PlayTest {
     ASSERT_TRUE(selection().getPlace() == place) << describe(selection().getPlace());
   }
 
-  int colour = 0;
 };
 
 TEST_F(KeyboardPlay, ACarryMadeWithKeysIsMarkedAndDecidedAsAMouseDropIs) {

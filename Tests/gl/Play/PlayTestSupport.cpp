@@ -210,4 +210,11 @@ std::vector<std::string> PlayTest::displays() {
           window->getOutfitsTensBox()->getText(), window->getOutfitsUnitsBox()->getText()};
 }
 
+void EveryPowerUpTest::SetUp() {
+  PlayTest::SetUp();
+  startGame();
+  dealLevel(6);
+  colour = outfitColour();
+}
+
 }  // namespace play_test

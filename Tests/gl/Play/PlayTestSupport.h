@@ -121,6 +121,14 @@ class PlayTest : public ::testing::Test {
   Profile profile;
 };
 
+// A game in play with the items of level 6, which brings every power-up,
+// and `colour`, in which every main kind has a one-colour piece.
+class EveryPowerUpTest : public PlayTest {
+ protected:
+  void SetUp() override;
+  int colour = 0;
+};
+
 }  // namespace play_test
 
 #endif
