@@ -26,6 +26,18 @@ bool KeyFocus::usable(int index) const {
   return control != nullptr && control->isEnabled() && control->isVisible();
 }
 
+bool KeyFocus::pointerTookOver() const {
+  if (!_shown || _controls.empty()) return false;
+  for (int i = 0; i < static_cast<int>(_controls.size()); ++i) {
+    if (i != _index && _controls[i] != nullptr && _controls[i]->isHighlighted()) return true;
+  }
+  return false;
+}
+
+void KeyFocus::yieldToPointer() {
+  if (pointerTookOver()) _shown = false;
+}
+
 UiControl* KeyFocus::focused() const {
   if (!_shown || _controls.empty()) return nullptr;
   return _controls[_index];
@@ -41,6 +53,7 @@ bool KeyFocus::isFramed(const UiControl* control) {
 void KeyFocus::step(int direction) {
   const int count = static_cast<int>(_controls.size());
   if (count == 0) return;
+  yieldToPointer();
   if (_shown) {
     // Round the row, over what cannot be worked; stays put when nothing else can.
     for (int tried = 1; tried <= count; ++tried) {
@@ -67,6 +80,7 @@ void KeyFocus::light() {
 
 int KeyFocus::activate() {
   if (_controls.empty()) return -1;
+  yieldToPointer();
   if (!_shown) {
     step(0);
     return -1;
@@ -146,6 +160,7 @@ void KeyFocus::clear() {
 }
 
 bool KeyFocus::extendedKeyPressed(std_extended_key_type key) {
+  if (key != STD_KEY_SHIFT) yieldToPointer();
   UiSlider* slider = dynamic_cast<UiSlider*>(focused());
   switch (key) {
     case STD_KEY_SHIFT:
@@ -217,7 +232,7 @@ void KeyFocus::padPressed(UiControl& screen, std_joystick_function_type function
 
 void KeyFocus::render() const {
   const UiControl* control = focused();
-  if (control == nullptr || !usable(_index) || !isFramed(control)) return;
+  if (control == nullptr || !usable(_index) || !isFramed(control) || pointerTookOver()) return;
   const double grow = FRAME_MARGIN + FRAME_THICKNESS;
   OutlineFrame::draw(control->getLeftEdge() - grow, control->getTopEdge() + grow,
                      control->getRightEdge() + grow, control->getBottomEdge() - grow, FRAME_THICKNESS,

@@ -61,6 +61,12 @@ class KeyFocus {
  private:
   bool usable(int index) const;
   void light();
+  // The pointer lights what it is over: once it has lit another control,
+  // the keys' focus is not what the player sees any more, and the next key
+  // shows it again before it acts. (A pointer over nothing leaves the focus
+  // where it is: Enter still takes it, as a dialog's default.)
+  bool pointerTookOver() const;
+  void yieldToPointer();
   // Off a control that went away: to the nearest one after it that can be
   // worked, else the nearest before it (a page turn hides itself for its twin).
   void moveOffUnusable();

@@ -59,8 +59,52 @@ class MenusByKeys : public ::testing::Test {
     return game.waitForShot([&](const Shot& s) { return looksSame(s, menu, MENU_CORNER); });
   }
 
+  // Launches the game and leaves the title with a key; the main menu.
+  Shot menuByKey() {
+    std::string why;
+    if (!game.launch(why)) ADD_FAILURE() << why;
+    const Shot title = game.waitForShot([](const Shot& s) { return s.detail(TITLE_CONTINUE) > 8.0; });
+    game.moveTo(796, 596);
+    press("space");
+    return game.waitForShot(
+        [&](const Shot& s) { return hasText(s, MENU_GREETING) && s.difference(title, WHOLE_SCREEN) > 10.0; });
+  }
+
   GameSession game;
 };
+
+// The arches of three main menu buttons, and the middle of the menu a dialog would cover.
+const Box MENU_OPTIONS_ARCH = {192, 190, 126, 280};
+const Box MENU_HIGH_SCORES_ARCH = {628, 218, 124, 277};
+const Box MENU_NEW_GAME_ARCH = {340, 166, 120, 290};
+
+TEST_F(MenusByKeys, AKeyAfterThePointerLitAnotherButtonShowsTheFocusBeforeItPresses) {
+  const Shot menu = menuByKey();
+  ASSERT_TRUE(hasText(menu, MENU_GREETING)) << game.keep(menu, "menu");
+  // The focus starts on New Game; one step left is Options.
+  press("Left", 2);
+  const Shot focused =
+      game.waitForShot([&](const Shot& s) { return !looksSame(s, menu, MENU_OPTIONS_ARCH, 1.0); });
+  ASSERT_FALSE(looksSame(focused, menu, MENU_OPTIONS_ARCH, 1.0)) << game.keep(focused, "focused");
+  // The pointer lights High Scores, and the light leaves Options.
+  game.moveTo(MENU_HIGH_SCORES.x, MENU_HIGH_SCORES.y);
+  const Shot pointed = game.waitForShot([&](const Shot& s) {
+    return !looksSame(s, focused, MENU_HIGH_SCORES_ARCH, 1.0) && looksSame(s, menu, MENU_OPTIONS_ARCH, 1.0);
+  });
+  ASSERT_TRUE(looksSame(pointed, menu, MENU_OPTIONS_ARCH, 1.0)) << game.keep(pointed, "pointed");
+  // Enter now only shows where the keys' focus is: Options lit again, no dialog.
+  press("Return");
+  const Shot shown =
+      game.waitForShot([&](const Shot& s) { return !looksSame(s, pointed, MENU_OPTIONS_ARCH, 1.0); });
+  EXPECT_TRUE(looksSame(shown, pointed, MENU_NEW_GAME_ARCH, 1.0))
+      << "Enter pressed a button the player could not see was focused: " << game.keep(shown, "shown");
+  EXPECT_FALSE(looksSame(shown, pointed, MENU_OPTIONS_ARCH, 1.0)) << "the focus shows again on Options";
+  // The next Enter presses it.
+  press("Return");
+  const Shot options =
+      game.waitForShot([&](const Shot& s) { return s.difference(menu, OPTIONS_DIALOG) > 15.0; });
+  EXPECT_GT(options.difference(menu, OPTIONS_DIALOG), 15.0) << "Enter opens Options: " << game.keep(options, "o");
+}
 
 TEST_F(MenusByKeys, OptionsPlayersAndAQuestionWithTheKeyboardAlone) {
   std::string why;

@@ -60,6 +60,33 @@ TEST_F(MenuKeys, TheFocusWalksTheMainMenuSkipsDisabledButtonsAndEnterPressesIt) 
   EXPECT_EQ(_app.last(), "exit");
 }
 
+TEST_F(MenuKeys, ThePointerTakesTheLightAndTheNextKeyShowsTheFocusAgainBeforeItActs) {
+  MainMenuWindow window(_app);
+  window.updateControlSensitivities();
+  // The middle of a button, in window pixels (y down from the top).
+  const auto pointAt = [&window](const UiButton* button) {
+    window.appMouseMoved((button->getLeftEdge() + button->getRightEdge()) / 2.0,
+                         600.0 - (button->getTopEdge() + button->getBottomEdge()) / 2.0);
+  };
+  const std::vector<std::string> none;
+  window.appKeyPressed(13);
+  ASSERT_EQ(window.getKeyFocus()->focused(), window.getNewGameButton());
+
+  pointAt(window.getOptionsButton());
+  EXPECT_FALSE(window.getNewGameButton()->isHighlighted());
+  window.appKeyPressed(13);
+  EXPECT_EQ(_app.calls, none) << "a key after the pointer lit another button only shows the focus";
+  EXPECT_TRUE(window.getNewGameButton()->isHighlighted()) << "where it was";
+  EXPECT_FALSE(window.getOptionsButton()->isHighlighted());
+  window.appExtendedKeyPressed(STD_KEY_RIGHT);
+  EXPECT_EQ(window.getKeyFocus()->focused(), window.getHighScoresButton()) << "with the focus shown, keys walk";
+  pointAt(window.getOptionsButton());
+  window.appExtendedKeyPressed(STD_KEY_RIGHT);
+  EXPECT_EQ(window.getKeyFocus()->focused(), window.getHighScoresButton()) << "the arrow only shows it again";
+  window.appKeyPressed(13);
+  EXPECT_EQ(_app.last(), "high scores");
+}
+
 TEST_F(MenuKeys, TheSkillDialogChoosesWithArrowsAndSpaceAndGoesBackWithEscape) {
   const struct {
     int rights;
