@@ -174,14 +174,8 @@ void MainMenuWindow::keyPressed(char c) {
     _application.onExit();
     return;
   }
-  if (c == 13 || c == ' ') {
-    const int id = _key_focus->activate();
-    if (id >= 0) {
-      _key_focus->clear();
-      buttonClick(id);
-    }
-    return;
-  }
+  // Enter and Space press the focused button as a click does, with its sound.
+  _key_focus->pressKey(c);
 }
 
 void MainMenuWindow::extendedKeyPressed(std_extended_key_type key) { _key_focus->extendedKeyPressed(key); }
