@@ -64,6 +64,7 @@ class MenusByKeys : public ::testing::Test {
     std::string why;
     if (!game.launch(why)) ADD_FAILURE() << why;
     const Shot title = game.waitForShot([](const Shot& s) { return s.detail(TITLE_CONTINUE) > 8.0; });
+    if (!title.valid()) ADD_FAILURE() << "no title";
     game.moveTo(796, 596);
     press("space");
     return game.waitForShot(
@@ -107,14 +108,7 @@ TEST_F(MenusByKeys, AKeyAfterThePointerLitAnotherButtonShowsTheFocusBeforeItPres
 }
 
 TEST_F(MenusByKeys, OptionsPlayersAndAQuestionWithTheKeyboardAlone) {
-  std::string why;
-  ASSERT_TRUE(game.launch(why)) << why;
-  const Shot title = game.waitForShot([](const Shot& s) { return s.detail(TITLE_CONTINUE) > 8.0; });
-  ASSERT_TRUE(title.valid());
-  game.moveTo(796, 596);
-  press("space");
-  const Shot menu = game.waitForShot(
-      [&](const Shot& s) { return hasText(s, MENU_GREETING) && s.difference(title, WHOLE_SCREEN) > 10.0; });
+  const Shot menu = menuByKey();
   ASSERT_TRUE(hasText(menu, MENU_GREETING)) << game.keep(menu, "menu");
 
   // The menu's focus starts on New Game; Options is one step left of it.

@@ -95,9 +95,7 @@ TEST_F(DragDrop, TheDistanceFromThePressNotTheNumberOfMovesTellsADropFromAClick)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    window->reset();
-    startGame();
-    dealLevel(6);
+    restartWithEveryPowerUp();
     Item* item = putOnShelf(1, piece(TR_HAT, colour));
     const double x = item->getX(), y = item->getY();
     const double from_x = shelfX(1), from_y = shelfY();
@@ -136,9 +134,7 @@ TEST_F(DragDrop, NoSequenceOfEventsLeavesAnItemCarriedWithoutTheButton) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    window->reset();
-    startGame();
-    dealLevel(6);
+    restartWithEveryPowerUp();
     Item* item = putOnShelf(1, piece(TR_HAT, colour));
     const double x = item->getX(), y = item->getY();
     press(shelfX(1), shelfY());
@@ -247,9 +243,7 @@ TEST_F(DragDrop, RefusedShelfDropsPutTheItemBack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    window->reset();
-    startGame();
-    dealLevel(6);
+    restartWithEveryPowerUp();
     Item* item = c.carried();
     Item* target_item = shelf(c.target_shelf)->getItem();
     const double x = item->getX(), y = item->getY();
@@ -330,9 +324,7 @@ TEST_F(DragDrop, ClothingRefusedByADollFailsAndOnlyAColourClashSpeaks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    window->reset();
-    startGame();
-    dealLevel(6);
+    restartWithEveryPowerUp();
     doll(1)->addClothing(c.clash ? foreignPiece(c.worn)
                                  : static_cast<Clothing*>(piece(c.worn, colour)->clone()));
     Item* item = putOnShelf(1, piece(c.dropped, colour));

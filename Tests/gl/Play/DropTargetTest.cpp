@@ -96,9 +96,7 @@ TEST_F(DropTarget, TheMarkWhileCarryingForetellsWhatTheDropDoes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    window->reset();
-    startGame();
-    dealLevel(6);
+    restartWithEveryPowerUp();
     Item* item = c.carried();
     ASSERT_NE(item, nullptr);
     const double x = item->getX(), y = item->getY();
@@ -180,9 +178,7 @@ TEST_F(DropTarget, TheRefusalCueRunsForItsTimeKeepsTheScreenDrawingAndShakes) {
 TEST_F(DropTarget, UndoAndResetEndARunningRefusalCue) {
   for (int how = 0; how < 2; ++how) {
     SCOPED_TRACE(how == 0 ? "undo" : "reset");
-    window->reset();
-    startGame();
-    dealLevel(6);
+    restartWithEveryPowerUp();
     drag(window->getCurrentItem(), shelfX(5), shelfY());  // a move to undo
     putOnDoll(2, piece(TR_HAT, colour));
     Item* item = putOnShelf(1, piece(TR_HAT, colour));
@@ -211,9 +207,7 @@ TEST_F(DropTarget, AReleaseOverAButtonOrCounterPutsTheItemBackAndClicksNothing) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    window->reset();
-    startGame();
-    dealLevel(6);
+    restartWithEveryPowerUp();
     // One move first, so that Undo would have something to take back.
     drag(window->getCurrentItem(), shelfX(6), shelfY());
     ASSERT_NE(window->getSavedState(), nullptr);
@@ -273,9 +267,7 @@ TEST_F(DropTarget, BleachAndGiftBoxesLeaveABurstThatKeepsTheScreenDrawingUntilIt
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    window->reset();
-    startGame();
-    dealLevel(6);
+    restartWithEveryPowerUp();
     c.act();
     ASSERT_EQ(window->getBursts().size(), 1u);
     EXPECT_EQ(window->getBursts().front()->getImage(), c.image);

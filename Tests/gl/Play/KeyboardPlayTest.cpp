@@ -201,9 +201,7 @@ TEST_F(KeyboardPlay, ACarryMadeWithKeysIsMarkedAndDecidedAsAMouseDropIs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    window->reset();
-    startGame();
-    dealLevel(6);
+    restartWithEveryPowerUp();
     Item* item = c.carried();
     ASSERT_NE(item, nullptr);
     const double x = item->getX(), y = item->getY();

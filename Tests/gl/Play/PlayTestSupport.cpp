@@ -217,4 +217,10 @@ void EveryPowerUpTest::SetUp() {
   colour = outfitColour();
 }
 
+void EveryPowerUpTest::restartWithEveryPowerUp() {
+  window->reset();
+  startGame();
+  dealLevel(6);
+}
+
 }  // namespace play_test

@@ -126,6 +126,8 @@ class PlayTest : public ::testing::Test {
 class EveryPowerUpTest : public PlayTest {
  protected:
   void SetUp() override;
+  // The screen reset and such a game dealt again, for the next case of a table.
+  void restartWithEveryPowerUp();
   int colour = 0;
 };
 

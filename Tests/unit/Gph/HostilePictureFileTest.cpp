@@ -67,6 +67,17 @@ Bytes savedPicture(FREE_IMAGE_FORMAT format, int bitsPerPixel, int flags) {
   return bytes;
 }
 
+// One case of a table of damaged files: written to path, the picture loads
+// with that many columns, or (length 0) is refused and holds no pixels.
+void expectLoadedOrRefused(const std::string& path, const Bytes& bytes, unsigned int length, const char* what) {
+  ASSERT_TRUE(test_env::writeFile(path, bytes));
+  GphImage* image = GphImage::instance(path, false);
+  ASSERT_NE(image, nullptr) << what;
+  EXPECT_EQ(image->getLength(), length) << what;
+  EXPECT_EQ(image->hasPixels(), length != 0) << what;
+  GphImage::release(image);
+}
+
 // One scan-line plane, run-length coded as PCX files are.
 void encodePcxRuns(Bytes& out, const std::vector<unsigned char>& plane) {
   size_t i = 0;
@@ -473,14 +484,7 @@ TEST(HostileBmpData, PixelsTheFileCannotHoldAreRefused) {
        }(),
        0},
   };
-  for (const bmp_case_type& c : cases) {
-    ASSERT_TRUE(test_env::writeFile(path, c.bytes));
-    GphImage* image = GphImage::instance(path, false);
-    ASSERT_NE(image, nullptr) << c.what;
-    EXPECT_EQ(image->getLength(), c.length) << c.what;
-    EXPECT_EQ(image->hasPixels(), c.length != 0) << c.what;
-    GphImage::release(image);
-  }
+  for (const bmp_case_type& c : cases) expectLoadedOrRefused(path, c.bytes, c.length, c.what);
 }
 
 // A JPEG cut short is finished by the decoder with made-up pixels, and a few
@@ -514,14 +518,7 @@ TEST(HostileJpgData, FramesTheFileCannotDescribeAreRefused) {
       {"twice as many rows", declaring(side, 2 * side), 0},
       {"8192 x 8192 in a few hundred bytes", declaring(8192, 8192), 0},
   };
-  for (const jpg_case_type& c : cases) {
-    ASSERT_TRUE(test_env::writeFile(path, c.bytes));
-    GphImage* image = GphImage::instance(path, false);
-    ASSERT_NE(image, nullptr) << c.what;
-    EXPECT_EQ(image->getLength(), c.length) << c.what;
-    EXPECT_EQ(image->hasPixels(), c.length != 0) << c.what;
-    GphImage::release(image);
-  }
+  for (const jpg_case_type& c : cases) expectLoadedOrRefused(path, c.bytes, c.length, c.what);
 }
 
 // Names that are not plain files: a folder, or a pipe nobody writes to, which
