@@ -99,4 +99,30 @@ TEST_F(Latin1Name, ANameWithAnUmlautIsTypedShownAndKeptAfterARestart) {
   EXPECT_EQ("2\n2\n2\n0\nPlayer 1\n1\n" + ZOE + "\n", game.readDataFile("profiles.dat"));
 }
 
+// A name too wide for its row is refused visibly: the row's frame flashes
+// in the refusal red, whatever colour was drawn with before it.
+TEST_F(Latin1Name, ANameTooWideForItsRowFlashesTheFrameRed) {
+  const e2e::Colour REFUSAL_RED = {237, 41, 71};
+  const Shot menu = startAtMenu();
+  ASSERT_TRUE(hasText(menu, MENU_GREETING)) << game.keep(menu, "menu");
+  game.click(MENU_CHOOSE_PLAYER_X, MENU_CHOOSE_PLAYER_Y);
+  game.waitForShot([&](const Shot& s) { return s.difference(menu, PROFILE_DIALOG) > 15.0; });
+  game.click(PROFILE_NEW_X, PROFILE_NEW_Y);
+  GameSession::pause(300);
+  game.moveTo(400, 300);
+  const Shot before = game.shot();
+  EXPECT_LT(before.shareNear(nameRow(2), REFUSAL_RED, 40.0), 0.01) << game.keep(before, "row-before");
+  // Far more letters than the row holds: the last ones are refused.
+  game.type("WWWWWWWWWWWWWWWWWWWWWWWW");
+  const Shot refused =
+      game.waitForShot([&](const Shot& s) { return s.shareNear(nameRow(2), REFUSAL_RED, 40.0) > 0.03; }, 3000);
+  EXPECT_GT(refused.shareNear(nameRow(2), REFUSAL_RED, 40.0), 0.03)
+      << "the frame flashes red: " << game.keep(refused, "row-refused");
+  game.key("Return");
+  GameSession::pause(300);
+  game.click(PROFILE_DONE_X, PROFILE_DONE_Y);
+  GameSession::pause(300);
+  exitByEscape();
+}
+
 }  // namespace
